@@ -1,0 +1,108 @@
+#include "engine/Engine.h"
+
+#include <stdexcept>
+
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/RoutineScheduler.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
+#include "engine/system/Files.h"
+#include "engine/system/Preferences.h"
+#include "engine/system/Random.h"
+#include "engine/system/Screen.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Pointer.h"
+
+namespace engine {
+namespace {
+
+using Phase = RoutineScheduler::Phase;
+
+bool isRunning = false;
+
+void Persist() {
+    Preferences::Flush();
+    files::SyncWritten();
+}
+
+}  // namespace
+
+Engine::Engine(EngineOptions options) {
+    if (std::exchange(isRunning, true)) throw std::logic_error("Only one engine can run at a time");
+    RunLocalBase::ResetAll();
+    Log::SetSink(std::move(options.log));
+    *Application = std::move(options.application);
+    *Random = Rng(options.seed);
+    Time::_state->wallAtStart = options.now;
+    Screen::Resize(options.screenSize);
+}
+
+Engine::~Engine() {
+    // A paused game resumes first, so that its time away is credited.
+    SetFocus(true);
+    SetFocus(false);
+    TheStage->Close();
+    Persist();
+    RunLocalBase::ResetAll();
+    isRunning = false;
+}
+
+void Engine::Tick(double realSeconds, const std::function<void()>& draw) {
+    Time::_state->realNow += realSeconds;
+    if (!_hasFocus) return;
+    AdvanceGameTime(std::min(float(realSeconds), Time::LONGEST_FRAME));
+    Scenes::FinishNextLoad();
+
+    Input::BeginFrame();
+    ui::DispatchTouches();
+    RunDuePhysicsSteps();
+    TheStage->RunFrame();
+    Routines->Resume(Phase::Frame);
+    tween::AdvanceAll();
+    TheStage->RunAfterFrame();
+
+    Camera::FollowVirtualCameras();
+    ui::UpdateLayout();
+    TheStage->RunVisibility(Renderer::IsInView);
+    if (draw) draw();
+
+    Routines->Resume(Phase::EndOfFrame);
+    Routines->Sweep();
+    TheStage->DestroyDoomed();
+}
+
+void Engine::SetFocus(bool hasFocus) {
+    if (std::exchange(_hasFocus, hasFocus) == hasFocus) return;
+    if (!hasFocus) Input::CancelTouches();
+    TheStage->TellFocus(hasFocus);
+    if (!hasFocus) Persist();
+}
+
+void Engine::SetWallClock(WallTime now) {
+    Time::_state->wallAtStart += now - Time::UtcNow();
+}
+
+void Engine::AdvanceGameTime(float seconds) {
+    Time::State& time = *Time::_state;
+    time.unscaledDelta = seconds;
+    time.delta = seconds * time.scale;
+    time.smoothDelta = time.frameCount == 0 ? seconds : Lerp(time.smoothDelta, seconds, 0.2f);
+    time.now += time.delta;
+    ++time.frameCount;
+}
+
+void Engine::RunDuePhysicsSteps() {
+    const float frameDelta = std::exchange(Time::_state->delta, Time::PHYSICS_STEP);
+    for (_physicsDebt += frameDelta; _physicsDebt >= Time::PHYSICS_STEP; _physicsDebt -= Time::PHYSICS_STEP) {
+        TheStage->RunPhysicsStep();
+        Physics::ReportContacts();
+        Routines->Resume(Phase::PhysicsStep);
+    }
+    Time::_state->delta = frameDelta;
+}
+
+}  // namespace engine

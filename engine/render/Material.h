@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/base/Color.h"
+
+namespace engine {
+
+/// Named values for a shader's uniforms. One that was never set reads 0.
+class ShaderProperties {
+public:
+    void SetFloat(const std::string& name, float value) { _values[name] = Vec4(value, 0, 0, 0); }
+    float GetFloat(const std::string& name) const { return GetVector(name).x; }
+    /// For a vec2, vec3 or vec4.
+    void SetVector(const std::string& name, Vec4 value) { _values[name] = value; }
+    Vec4 GetVector(const std::string& name) const { return Has(name) ? _values.at(name) : Vec4(0); }
+    bool Has(const std::string& name) const { return _values.contains(name); }
+    bool IsEmpty() const { return _values.empty(); }
+
+private:
+    std::map<std::string, Vec4> _values;
+};
+
+/// How a mesh is drawn. Renderers that share both mesh and material are drawn in one call.
+struct Material : ShaderProperties {
+    enum class Blend { Opaque, Alpha, Additive };
+
+    /// Resources/shaders/<shader>.glsl; see common.glsl there for what it can use.
+    std::string shader = "lit";
+    Blend blend = Blend::Opaque;
+    /// Lower is drawn first, among opaque and among blended meshes. Blended ones are hidden by opaque ones only.
+    int order = 0;
+    bool isTwoSided = false;
+
+    /// Opaque, lit by the sun. Its float "_AmbientPower" makes it glow.
+    static const std::shared_ptr<Material>& Lit();
+    /// Lit by the sun, and blended.
+    static const std::shared_ptr<Material>& Translucent();
+    /// Blended, in its own colours.
+    static const std::shared_ptr<Material>& Unlit();
+    /// As Unlit, but before all else that is blended: for shadows, foam and marks on the water or the ground.
+    static const std::shared_ptr<Material>& Decal();
+    /// Adds its colours to what is behind it.
+    static const std::shared_ptr<Material>& Glow();
+};
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#include "engine/system/Files.h"
+
+#include <array>
+#include <set>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/base/Log.h"
+#include "engine/system/Application.h"
+#include "engine/system/FileDescriptor.h"
+
+namespace engine::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Ledger {
+    std::set<std::string> unsynced;
+    std::set<std::string> failing;
+    std::set<std::string> notToOverwrite;
+};
+
+RunLocal<Ledger> ledger;
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+std::error_code WriteNew(const std::string& path, std::string_view bytes) {
+    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file) return LastError();
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file.Get(), bytes.data(), bytes.size());
+        if (written >= 0) {
+            bytes.remove_prefix(std::size_t(written));
+        } else if (errno != EINTR) {
+            return LastError();
+        }
+    }
+    return {};
+}
+
+std::error_code Replace(const fs::path& path, std::string_view bytes) {
+    if (ledger->notToOverwrite.contains(path.native())) return std::make_error_code(std::errc::file_exists);
+    const std::string temporary = path.native() + ".tmp";
+    std::error_code error = WriteNew(temporary, bytes);
+    if (error == std::errc::no_such_file_or_directory && fs::create_directories(path.parent_path(), error)) {
+        error = WriteNew(temporary, bytes);
+    }
+    if (!error && ::rename(temporary.c_str(), path.c_str()) != 0) error = LastError();
+    if (error) ::unlink(temporary.c_str());
+    return error;
+}
+
+void Sync(const fs::path& path) {
+    if (const FileDescriptor file(path, O_RDONLY); file) ::fsync(file.Get());
+}
+
+}  // namespace
+
+std::optional<std::string> Read(const fs::path& path) {
+    const FileDescriptor file(path, O_RDONLY);
+    if (!file && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+    if (!file) throw fs::filesystem_error("cannot open", path, LastError());
+
+    std::string bytes;
+    std::array<char, 16384> block{};
+    while (const ssize_t count = ::read(file.Get(), block.data(), block.size())) {
+        if (count > 0) {
+            bytes.append(block.data(), std::size_t(count));
+        } else if (errno != EINTR) {
+            throw fs::filesystem_error("cannot read", path, LastError());
+        }
+    }
+    return bytes;
+}
+
+std::optional<std::string> ReadResource(const fs::path& name) {
+    return Read(Application->resourceFolder / name);
+}
+
+bool Write(const fs::path& path, std::string_view bytes) {
+    if (const std::error_code error = Replace(path, bytes)) {
+        if (ledger->failing.insert(path.native()).second)
+            Log::Error("Could not write {}: {}", path.native(), error.message());
+        return false;
+    }
+    ledger->failing.erase(path.native());
+    ledger->unsynced.insert(path.native());
+    return true;
+}
+
+void SyncWritten() {
+    for (const fs::path path : std::exchange(ledger->unsynced, {})) {
+        Sync(path);
+        Sync(path.parent_path());
+    }
+}
+
+void SetAside(const fs::path& path) {
+    std::error_code error;
+    fs::path aside = path.native() + ".unreadable";
+    for (int n = 2; fs::exists(aside, error); ++n) aside = fmt::format("{}.unreadable-{}", path.native(), n);
+    fs::rename(path, aside, error);
+    if (error) ledger->notToOverwrite.insert(path.native());
+    Log::Warning("{} cannot be read and is kept as {}", path.native(), (error ? path : aside).filename().native());
+}
+
+}  // namespace engine::files

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+/// Small values kept between runs. A key read as another type than it was written gives the fallback.
+class Preferences {
+public:
+    static constexpr const char* FILE_NAME = "preferences.json";
+
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+
+    static int GetInt(const std::string& key, int fallback = 0);
+    static float GetFloat(const std::string& key, float fallback = 0);
+    static std::string GetString(const std::string& key, const std::string& fallback = "");
+    static void SetInt(const std::string& key, int value);
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, const std::string& value);
+
+    /// Writes the file if anything has changed. The engine does so at every focus loss.
+    static void Flush();
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "engine/ui/Element.h"
+
+namespace engine::ui {
+
+/// The root of a tree of elements, drawn and touched in hierarchy order. Its object needs an Element, added first.
+/// A canvas below another only gives its subtree a sorting order of its own.
+class Canvas : public Renderer {
+public:
+    enum class Space {
+        /// Over the world, scaled so that `referenceSize` fits the screen. Its object must have no moved parent.
+        Screen,
+        /// In the XY plane of its object, over everything solid and under the screen canvases.
+        World,
+    };
+
+    // Designer data
+    Space space = Space::Screen;
+    Vec2 referenceSize{1080, 2160};
+
+    /// Higher is drawn later and touched first.
+    int sortingOrder = 0;
+
+    /// The canvases in the order they are drawn.
+    static std::vector<Canvas*> Sorted();
+    bool IsOnScreen() const;
+
+    Bounds WorldBounds() const override;
+    void Draw(DrawList&) const override {}
+
+private:
+    void Enabled() override;
+    void Disabled() override;
+    void FitScreen();
+};
+
+/// Fades everything at and below its object, and can let touches pass through it.
+class Group : public Component {
+public:
+    float alpha = 1;
+    bool blocksTouches = true;
+};
+
+/// Cuts everything below its element off at the element's edges.
+class Mask : public Component {};
+
+}  // namespace engine::ui
