@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class CloudPack;
+struct CloudData;
+
+/// Restores the clouds of one world part and keeps their records: an unlock at once, a partial payment at focus loss
+/// or when it is disabled.
+class CloudsSaver : public engine::Component {
+public:
+    /// Of the object that carries a world part's saver.
+    static constexpr const char* OBJECT_NAME = "[CLOUDS]";
+
+    // Designer data
+    std::vector<engine::Ref<CloudPack>> _clouds;
+
+    engine::Event<> OnInitilized;
+
+    bool IsInitialized() const { return _isInitialized; }
+    const std::vector<engine::Ref<CloudPack>>& WorldClouds() const { return _clouds; }
+
+    void SaveClouds();
+    void OnCloudUnlocked(CloudPack& cloud);
+
+    /// The cloud's record in the save. One that is missing is appended, but not yet written.
+    static CloudData& RecordOf(const CloudPack& cloud);
+
+private:
+    void Enabled() override;
+    void Started() override;
+    void Disabled() override;
+    void FocusChanged(bool hasFocus) override;
+    void Restore(CloudPack& cloud);
+
+    bool _isInitialized = false;
+};
+
+}  // namespace game
