@@ -1,0 +1,29 @@
+#pragma once
+
+#include <algorithm>
+#include <deque>
+
+namespace game {
+
+/// The save records of one kind of object, found by their Key(). Where several have the same key, the first wins.
+/// Appending moves no record, so a component may keep a pointer to its own.
+template <class Record>
+class RecordList : public std::deque<Record> {
+public:
+    using std::deque<Record>::deque;
+
+    /// Null when there is none.
+    template <class Key>
+    Record* Find(const Key& key) {
+        const auto found = std::ranges::find_if(*this, [&](const Record& record) { return record.Key() == key; });
+        return found == this->end() ? nullptr : &*found;
+    }
+
+    /// The record with the key of `fresh`, which is appended if there is none yet.
+    Record& FindOrAdd(Record fresh) {
+        Record* found = Find(fresh.Key());
+        return found ? *found : this->emplace_back(std::move(fresh));
+    }
+};
+
+}  // namespace game

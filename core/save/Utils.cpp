@@ -1,0 +1,43 @@
+#include "core/save/Utils.h"
+
+#include <ctime>
+
+#include <fmt/chrono.h>
+
+#include "engine/system/Preferences.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+std::string Stamp(std::time_t seconds) {
+    return fmt::format("{:%Y-%m-%d %H:%M:%S}Z", fmt::gmtime(seconds));
+}
+
+}  // namespace
+
+void Utils::SaveDateTime(const std::string& key, WallTime value) {
+    Preferences::SetString(key, Stamp(std::chrono::floor<std::chrono::seconds>(value).time_since_epoch().count()));
+    Preferences::Flush();
+}
+
+WallTime Utils::LoadDateTime(const std::string& key, WallTime defaultValue) {
+    const std::string text = Preferences::GetString(key);
+    std::tm fields{};
+    if (!::strptime(text.c_str(), "%Y-%m-%d %H:%M:%SZ", &fields)) return defaultValue;
+    const std::time_t seconds = ::timegm(&fields);
+    // The parser lets loose forms and days such as 31 February pass; only the exact form is written back the same.
+    return Stamp(seconds) == text ? WallTime(std::chrono::seconds(seconds)) : defaultValue;
+}
+
+int Utils::GetOfflineIdleFarmValue(WallTime lastDate, WallTime currDate, float speed, int minimum, int maximum) {
+    const double seconds = (currDate - lastDate).count();
+    if (seconds < 0) return minimum;
+    const double amount = float(seconds * speed);
+    if (amount > maximum) return maximum;
+    return amount >= minimum ? int(amount) : minimum;
+}
+
+}  // namespace game

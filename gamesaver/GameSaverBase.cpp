@@ -1,0 +1,41 @@
+#include "gamesaver/GameSaverBase.h"
+
+#include "engine/system/Application.h"
+#include "engine/system/Files.h"
+#include "gamesaver/JsonSaver.h"
+
+namespace Calvir::GameSaver {
+namespace {
+
+namespace fs = std::filesystem;
+
+GameSaverSettings LoadSettings() {
+    const auto text = engine::files::ReadResource(JsonSaver::PathOf({}, "GameSaverSettings"));
+    // Broken settings throw: with another key, a sound save would pass for unreadable.
+    return text ? FromJson<GameSaverSettings>(*text) : GameSaverSettings();
+}
+
+}  // namespace
+
+constinit engine::RunLocal<GameSaverSettings> GameSaverBase::_settings{[] { return LoadSettings(); }};
+
+int GameSaverBase::GetEncryptionKeyWithCurrentSettings() {
+    const GameSaverSettings& settings = Settings();
+    const bool isDevelopment = engine::Application->isDevelopmentBuild || engine::Application->isEditor;
+    return (isDevelopment ? settings._encryptInDevBuilds : settings._encryptInRelease) ? settings._encryptionKey : 0;
+}
+
+void GameSaverBase::DeleteSaves() {
+    const fs::path directory = Settings().SavesFullDirectory();
+    if (!fs::exists(directory)) return;
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
+        if (!entry.is_directory()) fs::remove(entry);
+    }
+}
+
+void GameSaverBase::DeleteAllSaves() {
+    DeleteSaves();
+    OnSavesDeleted->Raise();
+}
+
+}  // namespace Calvir::GameSaver

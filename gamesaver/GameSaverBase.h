@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Event.h"
+#include "engine/base/RunLocal.h"
+#include "gamesaver/GameSaverSettings.h"
+
+namespace Calvir::GameSaver {
+
+/// The part of the save service that is the same for every kind of record.
+class GameSaverBase {
+public:
+    static inline engine::RunLocal<engine::Event<>> OnSavesDeleted;
+
+    /// From the settings resource, or the defaults when there is none.
+    static GameSaverSettings& Settings() { return *_settings; }
+    static std::string GetProfileFileName(const std::string& name) { return Settings()._profilePrefix + name; }
+    /// 0 when this kind of build writes plain text.
+    static int GetEncryptionKeyWithCurrentSettings();
+
+    /// Deletes the files in the save folder, but not its sub-folders.
+    static void DeleteSaves();
+    /// Also makes the service forget what it holds in memory.
+    static void DeleteAllSaves();
+
+private:
+    static engine::RunLocal<GameSaverSettings> _settings;
+};
+
+}  // namespace Calvir::GameSaver

@@ -1,0 +1,33 @@
+#include "presentation/camera/NearCameraZone.h"
+
+#include "core/zones/PlayerTrigger.h"
+#include "presentation/camera/CameraController.h"
+#include "ship/camera/PlayerCameraController.h"
+#include "ship/units/PlayerUnit.h"
+
+namespace game {
+
+void NearCameraZone::Created() {
+    if (!_playerTrigger) return;
+    _playerTrigger->OnTriggerEnterEvent.Add(this, &NearCameraZone::EnableNearCamera);
+    _playerTrigger->OnTriggerExitEvent.Add(this, &NearCameraZone::DisableNearCamera);
+}
+
+void NearCameraZone::Disabled() {
+    if (_lastUnit) DisableNearCamera(*_lastUnit);
+}
+
+void NearCameraZone::EnableNearCamera(PlayerUnit& unit) {
+    unit.CameraController().IsInNearCameraZone = true;
+    unit.CameraController().EnableNearCamera();
+    _lastUnit = unit;
+}
+
+void NearCameraZone::DisableNearCamera(PlayerUnit& unit) {
+    PlayerCameraController& chooser = unit.CameraController();
+    chooser.IsInNearCameraZone = false;
+    if (chooser.Controller().CurrentCameraType() != CameraType::UpgradeCamera) chooser.EnableTravelCamera();
+    _lastUnit = nullptr;
+}
+
+}  // namespace game
