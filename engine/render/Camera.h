@@ -73,6 +73,7 @@ private:
 
     Ref<VirtualCamera> _live;
     View _view, _blendFrom;
+    Vec3 _lastGoal{0};
     float _blendLength = 0, _blendLeft = 0;
 };
 

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-/// A picture, by name: Resources/icons/<name>.svg. Icons are square, and are sharp up to about 200 pixels.
+/// A picture, by name: Resources/icons/<name>.svg. Icons are square, and are drawn anew for each size.
 struct Sprite {
     std::string name;
 

@@ -1,9 +1,23 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "engine/render/Renderer.h"
 #include "engine/ui/Element.h"
 
 namespace engine::ui {
+
+class Graphic;
+
+/// What a graphic takes over from the canvases, groups and masks above it.
+struct Inherited {
+    bool isOnScreen = true;
+    bool blocksTouches = true;
+    float alpha = 1;
+    /// In screen pixels.
+    std::optional<Rect> clip;
+};
 
 /// The root of a tree of elements, drawn and touched in hierarchy order. Its object needs an Element, added first.
 /// A canvas below another only gives its subtree a sorting order of its own.
@@ -23,8 +37,9 @@ public:
     /// Higher is drawn later and touched first.
     int sortingOrder = 0;
 
-    /// The canvases in the order they are drawn.
-    static std::vector<Canvas*> Sorted();
+    /// Visits the enabled graphics of every canvas in view, in the order they are drawn.
+    using Visitor = std::function<void(Graphic&, const Inherited&)>;
+    static void VisitGraphics(const Visitor& visit);
     bool IsOnScreen() const;
 
     Bounds WorldBounds() const override;

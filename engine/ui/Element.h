@@ -50,6 +50,8 @@ private:
 
     Vec2 _anchorMin = CENTER, _anchorMax = CENTER, _pivot = CENTER;
     Vec2 _sizeDelta{0}, _size{0}, _anchorPoint{0};
+    /// The size and pivot that the children were last fitted to.
+    Vec4 _fittedShape{0};
 };
 
 }  // namespace engine::ui

@@ -23,6 +23,9 @@ struct Symbol {
 
 /// A rich text broken into lines.
 struct TextLayout {
+    /// Of an inline icon, as a share of the font size.
+    static constexpr float ICON_SIZE = 1.15f;
+
     std::vector<Symbol> symbols;
     Vec2 size{0};
 

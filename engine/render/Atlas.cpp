@@ -1,0 +1,88 @@
+#include "engine/render/Atlas.h"
+
+#include <bit>
+
+#include "engine/base/Log.h"
+#include "engine/render/Font.h"
+#include "engine/system/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr int SMALLEST_ICON = 32, LARGEST_ICON = 512;
+/// Shelves come in multiples of this height.
+constexpr int SHELF_STEP = 8;
+
+Bitmap DiscField() {
+    Bitmap disc(Int2(Atlas::DISC_SIDE + 1));
+    for (int y = 0; y < disc.size.y; ++y) {
+        for (int x = 0; x < disc.size.x; ++x) {
+            disc.At(x, y) = Pack(WithAlpha(WHITE, 1 - glm::length(Vec2(x, y) / (Atlas::DISC_SIDE / 2.f) - 1.f)));
+        }
+    }
+    return disc;
+}
+
+/// With a clear margin whose colours continue the icon's, so that filtering draws no dark rim.
+Bitmap Padded(const Bitmap& icon, int side) {
+    Bitmap padded(Int2(side + 2));
+    const Int2 corner = (padded.size - icon.size) / 2;
+    const auto source = [&](Int2 p) {
+        p -= corner;
+        return p.x >= 0 && p.y >= 0 && p.x < icon.size.x && p.y < icon.size.y ? icon.At(p.x, p.y) : PackedColor(0);
+    };
+    for (int y = 0; y < padded.size.y; ++y) {
+        for (int x = 0; x < padded.size.x; ++x) {
+            PackedColor& pixel = padded.At(x, y) = source({x, y});
+            for (int neighbour = 0; neighbour < 9 && pixel.a == 0; ++neighbour) {
+                const PackedColor near = source({x + neighbour % 3 - 1, y + neighbour / 3 - 1});
+                if (near.a > 0) pixel = {near.r, near.g, near.b, 0};
+            }
+        }
+    }
+    return padded;
+}
+
+}  // namespace
+
+Atlas::Atlas() {
+    Place(DiscField());
+}
+
+Rect Atlas::Icon(const Sprite& sprite, float pixels) {
+    const int side = int(std::bit_ceil(unsigned(std::clamp<float>(pixels, SMALLEST_ICON, LARGEST_ICON))));
+    const auto [entry, isNew] = _icons.try_emplace({sprite.name, side});
+    if (!isNew) return entry->second;
+
+    const auto icon = Bitmap::FromSvg(files::ReadResource("icons/" + sprite.name + ".svg").value_or(""), side);
+    if (!icon) Log::Error("There is no icon '{}'", sprite.name);
+    return entry->second = Place(Padded(icon.value_or(Bitmap()), side)).Grown(-1.f / SIDE);
+}
+
+const Atlas::Glyph& Atlas::Letter(char32_t letter) {
+    const auto [entry, isNew] = _letters.try_emplace(letter);
+    if (!isNew) return entry->second;
+    Font::Glyph glyph = Font::Render(letter);
+    if (glyph.field.pixels.empty()) return entry->second;
+    // Half a pixel in, so that filtering never reaches a neighbour.
+    const float halfPixel = glyph.rect.width / float(glyph.field.size.x) / 2;
+    return entry->second = {Place(std::move(glyph.field)).Grown(-0.5f / SIDE), glyph.rect.Grown(-halfPixel)};
+}
+
+Rect Atlas::Place(Bitmap bitmap) {
+    const Int2 size = bitmap.size;
+    const int height = (size.y + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
+    auto shelf = std::ranges::find_if(
+        _shelves, [&](const Shelf& each) { return each.height == height && each.used + size.x <= SIDE; });
+    if (shelf == _shelves.end()) {
+        const int top = _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;
+        _isFull |= top + height > SIDE;
+        if (_isFull) return {};
+        shelf = _shelves.insert(shelf, {top, height, 0});
+    }
+    const Int2 at(std::exchange(shelf->used, shelf->used + size.x), shelf->y);
+    _uploads.push_back({at, std::move(bitmap)});
+    return Rect::Between(Vec2(at) / float(SIDE), Vec2(at + size) / float(SIDE));
+}
+
+}  // namespace engine

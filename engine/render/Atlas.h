@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+/// Lays out the one texture from which all icons, letters and rounded shapes are drawn, so that a whole screen
+/// takes one call. Pictures are made when first asked for. Texture coordinates have their origin at the top left.
+class Atlas {
+public:
+    static constexpr int SIDE = 2048;
+    /// The distance field of a disc: 1 in the middle, 0.5 on the edge, and 0 at twice the radius.
+    static constexpr int DISC_SIDE = 64;
+    static constexpr Vec2 DISC_CENTER{(DISC_SIDE / 2 + 0.5f) / SIDE};
+    static constexpr float DISC_RADIUS = DISC_SIDE / 4.f / SIDE;
+    static constexpr Vec2 SOLID_UV = DISC_CENTER;
+
+    struct Glyph {
+        Rect uv;
+        /// As Font::Glyph has it.
+        Rect rect;
+    };
+    struct Upload {
+        Int2 at;
+        Bitmap bitmap;
+    };
+
+    Atlas();
+
+    /// The icon at a resolution fit for that many pixels. A missing one is logged and is blank.
+    Rect Icon(const Sprite& sprite, float pixels);
+    const Glyph& Letter(char32_t letter);
+
+    /// What the device has yet to copy into its texture.
+    std::vector<Upload> TakeUploads() { return std::exchange(_uploads, {}); }
+    /// Something did not fit: the picture should be gathered again with a new atlas.
+    bool IsFull() const { return _isFull; }
+
+private:
+    struct Shelf {
+        int y, height, used;
+    };
+
+    Rect Place(Bitmap bitmap);
+
+    std::map<std::pair<std::string, int>, Rect> _icons;
+    std::unordered_map<char32_t, Glyph> _letters;
+    std::vector<Shelf> _shelves;
+    std::vector<Upload> _uploads;
+    bool _isFull = false;
+};
+
+}  // namespace engine
