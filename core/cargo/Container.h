@@ -23,12 +23,16 @@ public:
     ContainerTypes _containerType = ContainerTypes::None;
 
     engine::Event<> OnStartMovingEvent;
+    engine::Event<> OnTargetArrivedEvent;
 
     ContainerTypes ContainerType() const { return _containerType; }
     const std::vector<engine::Ref<engine::MeshRenderer>>& Renderers() const { return _renderers; }
 
     void OnStartMoving() override;
-    void OnTargetArrived() override { PlayAnimation(); }
+    void OnTargetArrived() override {
+ PlayAnimation();
+ OnTargetArrivedEvent.Raise();
+}
     engine::SceneObject& GetTransform() override { return Object(); }
     /// Takes another free slot of the same grid, and goes to the pool when there is none.
     void OnRefused(engine::Ref<IMoveableObjectHolder> target) override;

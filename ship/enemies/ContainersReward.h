@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/cargo/ContainerTypes.h"
+
 namespace game {
 
-enum class ContainerTypes;
+
 
 struct ContainersReward {
-    ContainerTypes Type{};
+    ContainerTypes Type = ContainerTypes::None;
     int Count = 0;
 };
 
