@@ -36,7 +36,6 @@ private:
 
     engine::Sprite _containerIcon;
     engine::Color _textColor = engine::WHITE;
-    bool _hasAskedForMarker = false;
     bool _isInitialized = false;
 };
 

@@ -30,7 +30,7 @@ private:
 
     engine::Ref<PortZone> _portZone;
     engine::Ref<ContainerPointerTarget> _curTarget;
-    engine::RoutineHandle _setupRoutine;
+    bool _isSettingUp = false;
 };
 
 }  // namespace game

@@ -28,7 +28,8 @@ protected:
     engine::Ref<WorldUIPointerTarget> _target;
 
 private:
-    bool IsInSight();
+    /// Moves to the anchor. False when that is out of the marker area or too far from the ship.
+    bool Follow();
 
     engine::Vec2 _pos{0};
     engine::Rect _screenRect;

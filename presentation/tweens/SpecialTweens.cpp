@@ -11,13 +11,15 @@ void DelayTween::StartTimer() {
     _curSeq = tween::Interval(*this, _duration).OnComplete(this, [this] { OnTimeEnd.Raise(); });
 }
 
+void SwellAndVanish(SceneObject& decor, float scale, float duration) {
+    const float half = duration / 2;
+    const auto vanish = [&decor, half] { tween::Scale(decor, Vec3(0), half).SetEase(Ease::InQuart); };
+    tween::Scale(decor, decor.LocalScale() * scale, half).SetEase(Ease::InQuart).OnComplete(&decor, vanish);
+}
+
 void DisableDecorTween::Disable() {
     if (decors.empty()) std::ranges::copy(Object().Children(), std::back_inserter(decors));
-    const float half = duration / 2;
-    for (const Ref<SceneObject>& decor : decors) {
-        const auto vanish = [decor, half] { tween::Scale(*decor, Vec3(0), half).SetEase(Ease::InQuart); };
-        tween::Scale(*decor, decor->LocalScale() * scale, half).SetEase(Ease::InQuart).OnComplete(this, vanish);
-    }
+    for (const Ref<SceneObject>& decor : decors) SwellAndVanish(*decor, scale, duration);
     After(duration, [this] { Object().SetActive(false); });
 }
 

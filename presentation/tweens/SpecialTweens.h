@@ -23,6 +23,9 @@ private:
     engine::Tween _curSeq;
 };
 
+/// Swells an object by a factor in the first half of the time, and shrinks it to nothing in the second.
+void SwellAndVanish(engine::SceneObject& decor, float scale, float duration);
+
 /// Swells some objects and shrinks them to nothing, then deactivates its own.
 class DisableDecorTween : public engine::Component {
 public:
