@@ -1,5 +1,6 @@
 #include "gamesaver/GameSaverBase.h"
 
+#include "engine/render/Bitmap.h"
 #include "engine/system/Application.h"
 #include "engine/system/Files.h"
 #include "gamesaver/JsonSaver.h"
@@ -15,6 +16,10 @@ GameSaverSettings LoadSettings() {
     return text ? FromJson<GameSaverSettings>(*text) : GameSaverSettings();
 }
 
+fs::path TexturePath(const std::string& name) {
+    return GameSaverBase::Settings().SavesFullDirectory() / (name + ".png");
+}
+
 }  // namespace
 
 constinit engine::RunLocal<GameSaverSettings> GameSaverBase::_settings{[] { return LoadSettings(); }};
@@ -23,6 +28,15 @@ int GameSaverBase::GetEncryptionKeyWithCurrentSettings() {
     const GameSaverSettings& settings = Settings();
     const bool isDevelopment = engine::Application->isDevelopmentBuild || engine::Application->isEditor;
     return (isDevelopment ? settings._encryptInDevBuilds : settings._encryptInRelease) ? settings._encryptionKey : 0;
+}
+
+void GameSaverBase::SaveTexture(const engine::Bitmap& texture, const std::string& name) {
+    engine::files::Write(TexturePath(name), texture.ToPng());
+}
+
+std::optional<engine::Bitmap> GameSaverBase::LoadTexture(const std::string& name) {
+    const auto bytes = engine::files::Read(TexturePath(name));
+    return bytes ? engine::Bitmap::FromPng(*bytes) : std::nullopt;
 }
 
 void GameSaverBase::DeleteSaves() {

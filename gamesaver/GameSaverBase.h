@@ -1,10 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/base/Event.h"
 #include "engine/base/RunLocal.h"
 #include "gamesaver/GameSaverSettings.h"
+
+namespace engine {
+struct Bitmap;
+}
 
 namespace Calvir::GameSaver {
 
@@ -18,6 +23,10 @@ public:
     static std::string GetProfileFileName(const std::string& name) { return Settings()._profilePrefix + name; }
     /// 0 when this kind of build writes plain text.
     static int GetEncryptionKeyWithCurrentSettings();
+
+    /// As a PNG file in the save folder, never scrambled.
+    static void SaveTexture(const engine::Bitmap& texture, const std::string& name);
+    static std::optional<engine::Bitmap> LoadTexture(const std::string& name);
 
     /// Deletes the files in the save folder, but not its sub-folders.
     static void DeleteSaves();
