@@ -18,10 +18,18 @@ float Roll(Spread spread) {
 
 void ParticleSystem::Play() {
     if (!IsActiveAndEnabled()) return;
+    for (const Ref<ParticleSystem>& layer : layers) layer->Play();
     Emit(burst);
     if (loop && IsEmitting()) return;
-    Stop();
+    _emission.Cancel();
     if (rate > 0 || loop) _emission = Run(Emission());
+}
+
+void ParticleSystem::Stop() {
+    for (const Ref<ParticleSystem>& layer : layers) {
+        if (layer) layer->Stop();
+    }
+    _emission.Cancel();
 }
 
 void ParticleSystem::EmitAt(Vec3 worldPosition, int count) {

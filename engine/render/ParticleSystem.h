@@ -51,10 +51,12 @@ public:
     Color endTint = WHITE;
     /// The factor on its size, over a life from 0 to 1.
     Curve sizeOverLife{{{0, 0.4f}, {0.2f, 1}, {1, 0}}};
+    /// The other layers of the same effect, which play and stop with this one.
+    std::vector<Ref<ParticleSystem>> layers;
 
     void Play();
     /// Stops emitting; the particles live on.
-    void Stop() { _emission.Cancel(); }
+    void Stop();
     void Clear() { _particles.clear(); }
     void Emit(int count) { EmitAt(Object().Position(), count); }
     void EmitAt(Vec3 worldPosition, int count);
