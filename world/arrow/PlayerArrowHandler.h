@@ -32,6 +32,7 @@ private:
 
     engine::Ref<engine::SceneObject> _curTarget;
     bool _autoDisable = false;
+    bool _isRestored = false;
 };
 
 }  // namespace game

@@ -12,14 +12,14 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> objects;
 
     ContinentCloudsManager::Continent Continent() const { return continentType; }
-    bool IsActive() const { return isActive; }
+    bool IsActive() const { return isActive || _isMapOpen; }
     void SetState(bool active);
 
 private:
     void Started() override;
     void OnChangeState(bool mapEnable);
 
-    bool prevState = true;
+    bool _isMapOpen = false;
     bool isActive = true;
 };
 
