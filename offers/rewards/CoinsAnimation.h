@@ -40,6 +40,7 @@ private:
     engine::Routine FlyCoins();
     void CutShort();
     void PayShares(int count);
+    void Credit(int amount, int shares) const;
 
     engine::Ref<engine::Animation> anim;
     int money = 0;

@@ -35,7 +35,8 @@ private:
     void Started() override;
     void Disabled() override;
     void FocusChanged(bool hasFocus) override;
-    void Restore(CloudPack& cloud);
+    static void Restore(CloudPack& cloud);
+    void ListenIfLocked(CloudPack& cloud);
 
     bool _isInitialized = false;
 };

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <string>
+
+#include "core/cargo/ContainerTypes.h"
+#include "core/unlock/UnlockableBuildableObject.h"
+
+namespace game {
+
+class ContainersManager;
+class PortBuyZone;
+class PortSellZone;
+class RollerContainerAnimation;
+class SimpleTimer;
+class UniqueObjectID;
+
+/// Turns the containers sold into its input zone into others for sale in its output zone, also while the game is
+/// closed. One without an input zone is a spawner, and produces from nothing.
+class IdleConverter : public UnlockableBuildableObject {
+public:
+    // Designer data
+    engine::Ref<UniqueObjectID> _id;
+    engine::Ref<PortSellZone> _inputZone;
+    engine::Ref<PortBuyZone> _outputZone;
+    engine::Ref<SimpleTimer> _timer;
+    /// Both belts are optional.
+    engine::Ref<RollerContainerAnimation> _inputRollerContainerHandler;
+    engine::Ref<RollerContainerAnimation> _outputRollerContainerHandler;
+    float _delayBetweenPickContainer = 0.3f;
+    ContainerTypes _inputResourceType = ContainerTypes::None;
+    ContainerTypes _outputResourceType = ContainerTypes::None;
+    /// The stock that the player finds on opening or building it.
+    int _inputResAmountAtStart = 0;
+    int _outputResAmountAtStart = 0;
+    bool _isSpawner = false;
+
+    engine::Event<> OnStartedConvertation;
+    engine::Event<> OnFinishedConvertation;
+    engine::Event<> OnHasNoInputContainers;
+    /// There is no room for a product.
+    engine::Event<> OnHasNoOutputContainers;
+
+    const std::string& ID() const;
+    engine::Ref<PortSellZone> InputZone() const { return _inputZone; }
+    PortBuyZone& OutputZone() const { return *_outputZone; }
+    ContainerTypes InputResourceType() const { return _inputResourceType; }
+    ContainerTypes OutputResourceType() const { return _outputResourceType; }
+    bool IsInWork() const { return _isInWork; }
+    /// Inputs for one product.
+    int CurrentCost() const { return _currentResourceCost; }
+    float ProductionTime() const { return _productionTime; }
+
+    void SetParameters(engine::Int3 inputSize, engine::Int3 outputSize, int inputsPerProduct, float productionTime);
+    void StartConverter(bool isUnlockedByPlayer);
+    /// At once, and at one input a product.
+    void ForceConvertAllResources();
+
+    /// Neither does anything before the stock has been restored. A product in work is saved as finished.
+    void Save();
+    void SaveTimeData();
+    void LoadData();
+    /// Makes what could have been made since the saved time, at one input a product.
+    void LoadOfflineResources();
+
+private:
+    void Created() override;
+    void Started() override;
+    void Enabled() override;
+    void Disabled() override;
+    void FocusChanged(bool hasFocus) override;
+    void OnCloundNotUnlocked() override { SetZonesState(false); }
+    void OnBuildingNotCompeltedAtLoad() override;
+    void OnUnlockedAndBuilded() override;
+    void OnUnlockedAndBuildedBySave() override;
+
+    engine::Routine Restore();
+    engine::Routine Produce();
+    engine::Routine AwaitStockAndRoom();
+    engine::Routine MakeProduct();
+    void ConsumeInput(engine::Ref<RollerContainerAnimation> belt);
+    void FinishProduct();
+    void ConvertAtOnce(int count);
+    void AddStock(int inputs, int outputs);
+    void SetZonesState(bool isOn);
+
+    bool IsStanding() const { return IsBuilded() || !HasBuildableObjectComponent(); }
+    bool HasEnoughInputs() const;
+    ContainersManager& Inputs() const;
+    ContainersManager& Outputs() const;
+    std::string DateKey() const { return "IdleConverter Date " + ID(); }
+
+    engine::Int3 _outputMax{0};
+    int _currentResourceCost = 1;
+    float _productionTime = 0;
+    bool _isInWork = false;
+    /// The work was interrupted, and its product, saved as finished, has yet to be put in the stock.
+    bool _owesProduct = false;
+    bool _isLoadData = false;
+    engine::RoutineHandle _productionRoutine;
+};
+
+}  // namespace game

@@ -1,0 +1,91 @@
+#include "world/production/IdleMoneyFarm.h"
+
+#include "core/currency/CurrencyHolder.h"
+#include "core/save/Utils.h"
+#include "core/save/UniqueObjectID.h"
+#include "core/zones/PlayerTrigger.h"
+#include "engine/system/Preferences.h"
+#include "presentation/tweens/ScaleTweens.h"
+
+namespace game {
+
+using namespace engine;
+
+void IdleMoneyFarm::SetParameters(int moneyMaxCount, float moneyFillTime) {
+    _moneyMaxCount = moneyMaxCount;
+    _moneyFillTime = moneyFillTime;
+    if (!std::exchange(_isLoadParams, true)) LoadOfflineIdleFarm();
+}
+
+void IdleMoneyFarm::SetTriggerState(bool isActive) {
+    _playerTrigger->Object().SetActive(isActive);
+}
+
+void IdleMoneyFarm::Created() {
+    UnlockableBuildableObject::Created();
+    _playerTrigger->OnTriggerEnterEvent.Add(this, [this] { _canAddMoney = false; });
+    _playerTrigger->OnTriggerExitEvent.Add(this, [this] { _canAddMoney = true; });
+}
+
+void IdleMoneyFarm::Enabled() {
+    if (!IsBuilded() || !_isLoadParams) return;
+    LoadOfflineIdleFarm();
+    StartFarming();
+}
+
+void IdleMoneyFarm::Disabled() {
+    _farmRoutine.Cancel();
+    SaveDate();
+}
+
+void IdleMoneyFarm::FocusChanged(bool hasFocus) {
+    if (_isLoadParams) hasFocus ? LoadOfflineIdleFarm() : SaveDate();
+}
+
+void IdleMoneyFarm::OnBuildingNotCompeltedAtLoad() {
+    UnlockableBuildableObject::OnBuildingNotCompeltedAtLoad();
+    SetTriggerState(false);
+}
+
+void IdleMoneyFarm::OnUnlockedAndBuilded() {
+    SetTriggerState(true);
+    if (const auto frame = _playerTrigger->ChangeScaleTween()) frame->Execute(true);
+    StartFarming();
+}
+
+void IdleMoneyFarm::StartFarming() {
+    if (!_farmRoutine && Object().IsActive()) _farmRoutine = Run(Farm());
+}
+
+Routine IdleMoneyFarm::Farm() {
+    while (true) {
+        co_await Until([this] { return !IsFull() && _canAddMoney; });
+        co_await Seconds(_moneyFillTime / float(_moneyMaxCount));
+        // Time away may have filled it meanwhile.
+        if (!IsFull()) _moneyHolder->AddMoney(1);
+    }
+}
+
+bool IdleMoneyFarm::IsFull() const {
+    return _moneyHolder->CurrencyCount() >= _moneyMaxCount;
+}
+
+void IdleMoneyFarm::LoadOfflineIdleFarm() {
+    const int stored = std::clamp(Preferences::GetInt(Key("Value"), _moneyMaxCount), 0, _moneyMaxCount);
+    const WallTime now = Time::UtcNow();
+    const int gain = Utils::GetOfflineIdleFarmValue(Utils::LoadDateTime(Key("Date"), now), now,
+                                                    float(_moneyMaxCount) / _moneyFillTime, 0, _moneyMaxCount - stored);
+    _moneyHolder->ForceSetMoney(stored + gain);
+}
+
+void IdleMoneyFarm::SaveDate() {
+    if (!_isLoadParams) return;
+    Preferences::SetInt(Key("Value"), _moneyHolder->CurrencyCount());
+    Utils::SaveDateTime(Key("Date"), Time::UtcNow());
+}
+
+std::string IdleMoneyFarm::Key(std::string_view what) const {
+    return fmt::format("IdleMoneyFarm {} {}", what, _id->Value());
+}
+
+}  // namespace game

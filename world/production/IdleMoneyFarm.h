@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "core/unlock/UnlockableBuildableObject.h"
+
+namespace game {
+
+class CurrencyHolder;
+class PlayerTrigger;
+class UniqueObjectID;
+
+/// Fills its holder with coins up to a cap, also while the game is closed, and pauses while the ship collects them.
+/// A farm that was never saved starts full.
+class IdleMoneyFarm : public UnlockableBuildableObject {
+public:
+    // Designer data
+    engine::Ref<UniqueObjectID> _id;
+    engine::Ref<CurrencyHolder> _moneyHolder;
+    engine::Ref<PlayerTrigger> _playerTrigger;
+
+    /// The first call also restores the balance.
+    void SetParameters(int moneyMaxCount, float moneyFillTime);
+    void SetTriggerState(bool isActive);
+
+private:
+    void Created() override;
+    void Enabled() override;
+    void Disabled() override;
+    void FocusChanged(bool hasFocus) override;
+    void OnBuildingNotCompeltedAtLoad() override;
+    void OnUnlockedAndBuilded() override;
+    void OnUnlockedAndBuildedBySave() override { OnUnlockedAndBuilded(); }
+
+    void StartFarming();
+    engine::Routine Farm();
+    bool IsFull() const;
+    void LoadOfflineIdleFarm();
+    void SaveDate();
+    std::string Key(std::string_view what) const;
+
+    float _moneyFillTime = 0;
+    int _moneyMaxCount = 0;
+    bool _canAddMoney = true;
+    bool _isLoadParams = false;
+    engine::RoutineHandle _farmRoutine;
+};
+
+}  // namespace game
