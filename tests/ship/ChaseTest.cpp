@@ -1,3 +1,4 @@
+#include "engine/scene/Scenes.h"
 #include "ship/enemies/CountdownTimer.h"
 #include "ship/enemies/EnemyMoveController.h"
 #include "ship/health/HealthSystem.h"
