@@ -35,11 +35,10 @@ protected:
     void Created() override;
     void Disabled() override { StopRun(); }
 
-    virtual engine::Routine Transfer() = 0;
+    virtual engine::Routine Transfer(engine::Ref<PlayerUnit> ship) = 0;
     /// Flies an amount that has been debited already.
-    void SendPiece(int amount, CurrencyObjectsHolder& from, CurrencyObjectsHolder& to) const;
+    void SendPiece(PlayerUnit& ship, int amount, CurrencyObjectsHolder& from, CurrencyObjectsHolder& to) const;
     engine::Awaitable WaitAfterPiece(int piecesBefore) const;
-    PlayerUnit& Unit() const { return *_unit; }
 
 private:
     engine::Routine Load();
@@ -57,7 +56,7 @@ public:
     static inline engine::RunLocal<engine::Event<CurrencyType>> OnCurrencyIsOver;
 
 private:
-    engine::Routine Transfer() override;
+    engine::Routine Transfer(engine::Ref<PlayerUnit> ship) override;
     int Remainder() const;
 
     /// What has been sent so far, in the air or landed; -1 until the first run.
@@ -73,7 +72,7 @@ public:
     void SetCurrencyType(CurrencyType type) { _type = type; }
 
 private:
-    engine::Routine Transfer() override;
+    engine::Routine Transfer(engine::Ref<PlayerUnit> ship) override;
 };
 
 }  // namespace game

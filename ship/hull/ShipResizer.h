@@ -48,6 +48,8 @@ public:
 private:
     void Created() override;
     ShipPart& AddSegment();
+    /// Where the next module attaches, in the space of the row.
+    engine::Vec3 FrontOf(const ShipPart& part) const;
     void DropIn(ShipPart& segment);
     void PlaceBow();
     void CenterRow();

@@ -1,0 +1,32 @@
+#include "core/currency/CurrencyHolder.h"
+
+#include "core/currency/ClampedToInt.h"
+
+namespace game {
+
+void CurrencyHolder::AddMoney(int count) {
+    _moneyCount = ClampedToInt(std::int64_t(_moneyCount) + count);
+    OnMoneyAdded.Raise(count);
+    OnMoneyCountChanged.Raise();
+}
+
+bool CurrencyHolder::GetMoney(int count) {
+    if (!CanGetMoney(count)) return false;
+    if (count == 0) return true;
+
+    _moneyCount = ClampedToInt(std::int64_t(_moneyCount) - count);
+    OnMoneyGetted.Raise(count);
+    OnMoneyCountChanged.Raise();
+    return true;
+}
+
+void CurrencyHolder::SetMoney(int count) {
+    if (_moneyCount <= 1) ForceSetMoney(count);
+}
+
+void CurrencyHolder::ForceSetMoney(int count) {
+    _moneyCount = count;
+    OnMoneyCountChanged.Raise();
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "presentation/hud/WorldSigns.h"
+
+#include "core/currency/CurrencyHolder.h"
+#include "core/loaders/ResourceLoader.h"
+#include "core/ports/PortBuyZone.h"
+#include "engine/ui/Text.h"
+#include "world/production/MoneyFarmUpgradeSystem.h"
+
+namespace game {
+
+void PortZoneTriggerUI::Created() {
+    _portZone->OnCostChanged.Add(this, &PortZoneTriggerUI::ChangeCost);
+}
+
+void PortZoneTriggerUI::ChangeCost() {
+    if (_portZone->Cost() <= 0) {
+        std::string words = _zeroCostText;
+        std::ranges::replace(words, ' ', '\n');
+        return _triggerText->SetValue(std::move(words));
+    }
+    const bool isBuyZone = dynamic_cast<PortBuyZone*>(_portZone.Get());
+    _triggerText->SetValue(fmt::format("{}\n{} {}", isBuyZone ? "buy" : "sell", _coinCode, _portZone->Cost()));
+}
+
+void ResourceLoaderUI::Started() {
+    _resourceLoader->OnresourcesCountChanged.Add(this, &ResourceLoaderUI::UpdateText);
+    _resourceIcon->sprite = IconSprite;
+    UpdateText();
+}
+
+void ResourceLoaderUI::UpdateText() {
+    const ResourceLoader& loader = *_resourceLoader;
+    _text->SetValue(_showTotalCount ? fmt::format("{}/{}", loader.CurrentCount(), loader.TargetCount())
+                                    : std::to_string(loader.CountToFillLoader()));
+}
+
+void MoneyAdderZoneText::Created() {
+    _moneyHolder->OnMoneyCountChanged.Add(this, &MoneyAdderZoneText::UpdateText);
+    _moneyFarmUpgradeSystem->OnUpgradeSystemEnabled.Add(this, &MoneyAdderZoneText::UpdateText);
+}
+
+void MoneyAdderZoneText::UpdateText() {
+    _moneyText->SetValue(fmt::format("get\n{}{}", _moneyHolder->CurrencyCount(), _coinIconCode));
+    _maxMoneyText->SetValue(fmt::format("max: {}", _moneyFarmUpgradeSystem->CurrentLevelData().MaxMoney));
+}
+
+}  // namespace game
