@@ -5,6 +5,7 @@
 namespace game {
 
 class PlayerUnit;
+struct ContainersSaveData;
 
 /// Restores the ship's cargo at the start, and writes it whenever focus is lost.
 class ContainersDataSaveLoader : public engine::Component {
@@ -19,8 +20,7 @@ private:
     void Started() override;
     void FocusChanged(bool hasFocus) override;
     engine::Routine Restore();
-    void RestoreHold();
-    void RestoreSpecialCargo();
+    void RestoreHold(const ContainersSaveData& data);
 
     bool _isLoaded = false;
 };

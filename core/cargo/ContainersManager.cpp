@@ -16,11 +16,6 @@ std::size_t CellOf(Int3 index) {
     return std::size_t((index.x * MAX_SIZE.y + index.y) * MAX_SIZE.z + index.z);
 }
 
-/// The slot with that number, counting along each row, then row by row, then layer by layer from the bottom.
-Int3 NthIndex(int number, Int3 size) {
-    return {number % size.x, number / (size.x * size.z), number / size.x % size.z};
-}
-
 }  // namespace
 
 void ContainersManager::Started() {
@@ -64,7 +59,7 @@ ContainerPlaceholder* ContainersManager::GetEmptyPlace() {
         return nullptr;
     }
     for (int number = 0; number < PlacesCount(); ++number) {
-        ContainerPlaceholder* slot = PlaceholderAt(NthIndex(number, _size));
+        ContainerPlaceholder* slot = PlaceholderAt(NthSlotIndex(number, _size));
         if (slot && slot->CanPlaceObject()) return slot;
     }
     return nullptr;
@@ -73,7 +68,7 @@ ContainerPlaceholder* ContainersManager::GetEmptyPlace() {
 ContainerPlaceholder* ContainersManager::GetPlaceWithContainerOfType(ContainerTypes type) {
     if (!HasContainersOfType(type)) return nullptr;
     for (int number = PlacesCount() - 1; number >= 0; --number) {
-        ContainerPlaceholder* slot = PlaceholderAt(NthIndex(number, _size));
+        ContainerPlaceholder* slot = PlaceholderAt(NthSlotIndex(number, _size));
         if (slot && slot->HasContainer() && slot->CurrentContainer()->ContainerType() == type) return slot;
     }
     return nullptr;

@@ -7,6 +7,12 @@
 
 namespace game {
 
+/// The slot with that number in a grid of that size: along each row, then row by row, then layer by layer from the bottom.
+/// A grid is filled and saved in this order.
+inline engine::Int3 NthSlotIndex(int number, engine::Int3 size) {
+    return {number % size.x, number / (size.x * size.z), number / size.x % size.z};
+}
+
 /// A grid of slots in columns (x), layers (y) and rows (z), of which an active size is switched on: a hold, a port's
 /// storage, a converter's zone. A sink slot counts as empty whatever lands in it, so a grid with one never fills.
 class ContainersManager : public engine::Component {

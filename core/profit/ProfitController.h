@@ -1,6 +1,6 @@
 #pragma once
 
-#include <set>
+#include <map>
 
 #include "core/cargo/ContainerTypes.h"
 #include "engine/base/Event.h"
@@ -8,23 +8,26 @@
 
 namespace game {
 
+struct ProfitSaveData;
+
 /// Adds up what the ship's sales earn over what their cargo cost, and announces the total when selling stops.
 class ProfitController : public engine::Component {
 public:
     static inline engine::RunLocal<engine::Event<int>> OnStopSelling;
 
-    /// Notes in the save record what a container has cost. The caller saves.
-    static void RecordPurchase(ContainerTypes type, int price);
+    /// The saved purchase prices of a kind. The record is made and saved the first time it is asked for.
+    static ProfitSaveData& PricesOf(ContainerTypes type);
 
-    void StartSelling(ContainerTypes type);
-    /// Sets the price against the oldest purchase of that kind. A kind that is not being sold earns no profit.
+    void StartSelling(ContainerTypes type) { profits.try_emplace(type, &PricesOf(type)); }
+    /// Sets the price against the oldest purchase of that kind. A kind that is not being sold uses up its purchase,
+    /// but adds nothing to the total.
     void Sell(int price, ContainerTypes type);
     void StopSelling(ContainerTypes type);
 
 private:
     int totalProfit = 0;
     /// The kinds being sold now.
-    std::set<ContainerTypes> profits;
+    std::map<ContainerTypes, ProfitSaveData*> profits;
 };
 
 }  // namespace game

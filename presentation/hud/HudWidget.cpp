@@ -12,7 +12,7 @@ void HudWidget::Started() {
 }
 
 Routine HudWidget::AwaitShip() {
-    co_await Until([] { return GameStateController::IsGameLoadCompletedFully() && PlayerUnit::Instance; });
+    co_await Until([] { return GameStateController::IsGameLoadCompletedFully() && PlayerUnit::Exists(); });
     Bind(*PlayerUnit::Instance);
 }
 

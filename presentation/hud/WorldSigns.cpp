@@ -1,10 +1,8 @@
 #include "presentation/hud/WorldSigns.h"
 
-#include "core/currency/CurrencyHolder.h"
 #include "core/loaders/ResourceLoader.h"
 #include "core/ports/PortBuyZone.h"
 #include "engine/ui/Text.h"
-#include "world/production/MoneyFarmUpgradeSystem.h"
 
 namespace game {
 
@@ -32,16 +30,6 @@ void ResourceLoaderUI::UpdateText() {
     const ResourceLoader& loader = *_resourceLoader;
     _text->SetValue(_showTotalCount ? fmt::format("{}/{}", loader.CurrentCount(), loader.TargetCount())
                                     : std::to_string(loader.CountToFillLoader()));
-}
-
-void MoneyAdderZoneText::Created() {
-    _moneyHolder->OnMoneyCountChanged.Add(this, &MoneyAdderZoneText::UpdateText);
-    _moneyFarmUpgradeSystem->OnUpgradeSystemEnabled.Add(this, &MoneyAdderZoneText::UpdateText);
-}
-
-void MoneyAdderZoneText::UpdateText() {
-    _moneyText->SetValue(fmt::format("get\n{}{}", _moneyHolder->CurrencyCount(), _coinIconCode));
-    _maxMoneyText->SetValue(fmt::format("max: {}", _moneyFarmUpgradeSystem->CurrentLevelData().MaxMoney));
 }
 
 }  // namespace game

@@ -12,8 +12,6 @@ class Text;
 
 namespace game {
 
-class CurrencyHolder;
-class MoneyFarmUpgradeSystem;
 class PortZone;
 class ResourceLoader;
 
@@ -50,23 +48,6 @@ public:
 
 private:
     void Started() override;
-};
-
-/// A money farm's sign: the coins waiting to be collected, and how many it can store.
-class MoneyAdderZoneText : public engine::Component {
-public:
-    // Designer data
-    engine::Ref<engine::ui::Text> _moneyText;
-    engine::Ref<engine::ui::Text> _maxMoneyText;
-    engine::Ref<MoneyFarmUpgradeSystem> _moneyFarmUpgradeSystem;
-    engine::Ref<CurrencyHolder> _moneyHolder;
-    std::string _coinIconCode;
-
-    void UpdateText();
-
-private:
-    void Created() override;
-    void Enabled() override { UpdateText(); }
 };
 
 }  // namespace game

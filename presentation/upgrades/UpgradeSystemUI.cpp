@@ -21,7 +21,7 @@ void UpgradeSystemUI::Started() {
 
 Routine UpgradeSystemUI::SetUp() {
     co_await Until([] {
-        return GameStateController::IsGameLoadCompletedFully() && PlayerUnit::Instance && CameraController::Instance;
+        return GameStateController::IsGameLoadCompletedFully() && PlayerUnit::Exists() && CameraController::Instance;
     });
     _playerUnit = *PlayerUnit::Instance;
     _cameraController = *CameraController::Instance;
