@@ -1,7 +1,7 @@
 #include "core/ports/PortZone.h"
 
 #include "core/cargo/SpecialCargoManager.h"
-#include "core/save/GameSaver.h"
+#include "core/profit/ProfitController.h"
 #include "core/transfer/SpeedingUpDelay.h"
 #include "core/zones/PlayerTrigger.h"
 #include "offers/adverts/AdShower.h"
@@ -23,13 +23,7 @@ void PortZone::Created() {
     _trigger->OnTriggerEnterEvent.Add(this, &PortZone::OnPlayerEnter);
     _trigger->OnTriggerExitEvent.Add(this, &PortZone::OnPlayerLeave);
     _containerZone->ChangeType(_containerType);
-
-    auto& records = GameSaver::Save().ProfitsData;
-    const std::string typeName(NameOf(_containerType));
-    _profitData = records.Find(typeName);
-    if (_profitData) return;
-    _profitData = &records.FindOrAdd({typeName});
-    GameSaver::SaveChanged();
+    _profitData = &ProfitController::PricesOf(_containerType);
 }
 
 void PortZone::SetState(bool isActive) {
