@@ -81,7 +81,7 @@ TEST_F(GlobalMapTest, AHeldDragStopsAtTheBoundsAndZoomingOutPushesTheViewBackIns
     EXPECT_NEAR(view->followOffset.x, map->minX + 500, 0.01);
     EXPECT_NEAR(view->followOffset.z, map->maxZ - 1000, 0.01);
 
-    Pinch(20, 2);
+    Pinch(20, 2, {480, 60});
     EXPECT_NEAR(view->followOffset.x, map->minX + 1500 + 1, 0.01);
     EXPECT_NEAR(view->followOffset.z, map->maxZ - 3000 - 1, 0.01);
 }
