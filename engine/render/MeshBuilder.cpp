@@ -116,6 +116,16 @@ MeshBuilder& MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color) {
     return *this;
 }
 
+MeshBuilder& MeshBuilder::Plate(Vec3 center, Vec2 size, Color color) {
+    const Vec3 right = RIGHT * size.x / 2.f, up = UP * size.y / 2.f;
+    return Quad(center - right - up, center - right + up, center + right + up, center + right - up, color);
+}
+
+MeshBuilder& MeshBuilder::Patch(Vec3 center, Vec2 size, Color color) {
+    Cap(Rectangle(center, size), color, true);
+    return *this;
+}
+
 MeshBuilder& MeshBuilder::Polygon(std::span<const Vec2> outline, float y, Color color) {
     const polygon::Outline points = polygon::Anticlockwise(outline);
     const Points ring = Lifted(points, y);

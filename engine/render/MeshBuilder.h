@@ -29,6 +29,10 @@ public:
     MeshBuilder& Triangle(Vec3 a, Vec3 b, Vec3 c, Color color) { return Triangle(a, b, c, color, color, color); }
     MeshBuilder& Triangle(Vec3 a, Vec3 b, Vec3 c, Color colorA, Color colorB, Color colorC);
     MeshBuilder& Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color);
+    /// An upright rectangle that faces -Z: a window, a door, a stripe.
+    MeshBuilder& Plate(Vec3 center, Vec2 size, Color color);
+    /// A level rectangle that faces up.
+    MeshBuilder& Patch(Vec3 center, Vec2 size, Color color);
     /// A flat outline that faces up. It may be concave.
     MeshBuilder& Polygon(std::span<const Vec2> outline, float y, Color color);
     /// The walls between two rings with as many points, each ring running anticlockwise seen from above.
