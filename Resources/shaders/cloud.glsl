@@ -1,0 +1,28 @@
+// One puff of a cloud bank: a dome of radius 1. The alpha of its tint is not opacity, but the dissolve value at which
+// the puff begins to swell, rise and pop.
+VARYING vec3 vColor;
+
+#ifdef VERTEX
+uniform float _disolveCoef;
+
+const float POP_LENGTH = 0.24;
+const vec3 UNDERSIDE = vec3(0.60, 0.70, 0.85);
+const vec3 SHADE = vec3(0.83, 0.89, 0.97);
+const vec3 SUNLIT = vec3(1.0, 0.995, 0.98);
+
+void main() {
+    vec3 center = ToWorld(vec4(0.0, 0.0, 0.0, 1.0));
+    float phase = center.x * 0.013 + center.z * 0.017;
+    float breath = 1.0 + 0.035 * sin(uTime * 0.9 + phase) + 0.02 * sin(uTime * 1.7 + phase * 3.1);
+
+    float pop = clamp((_disolveCoef - aTint.a) / POP_LENGTH, 0.0, 1.0);
+    float size = (1.0 + 0.9 * pop) * (1.0 - smoothstep(0.15, 1.0, pop));
+    Place(center + ToWorld(vec4(aPosition * breath * size + vec3(0.0, 1.3 * pop * pop, 0.0), 0.0)));
+
+    float light = dot(WorldNormal(), vec3(-0.36, 0.92, -0.15));
+    vec3 shaded = mix(mix(UNDERSIDE, SHADE, smoothstep(-0.3, 0.5, light)), SUNLIT, smoothstep(0.45, 0.95, light));
+    vColor = mix(shaded * aTint.rgb, SUNLIT, 0.6 * pop);
+}
+#else
+void main() { oColor = vec4(vColor, 1.0); }
+#endif
