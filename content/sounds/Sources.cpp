@@ -15,7 +15,7 @@ AudioSource& AddSound(SceneObject& object, sounds::Clip clip, float volume) {
 AudioSource& AddLoop(SceneObject& object, sounds::Clip clip, float volume) {
     AudioSource& source = AddSound(object, std::move(clip), volume);
     source.loop = source.playOnEnable = true;
-    source.priority = 0;
+    source.priority = AudioSource::HIGHEST_PRIORITY;
     source.Play();
     return source;
 }

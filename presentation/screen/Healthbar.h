@@ -32,7 +32,6 @@ private:
     void TrailMainFill();
     void SnapFills();
     void CheckHide();
-    engine::Routine HideIfFull();
     float Fraction() const;
     bool IsDamagedAndAfloat() const;
 
