@@ -25,9 +25,26 @@ ALCdevice* OpenSpeakersQuietly() {
 
 }  // namespace
 
+/// An OpenAL device with its context, which is the current one.
+struct AudioDevice::Output {
+    Output(ALCdevice* opened, const ALCint* attributes, bool loopback)
+        : device(opened), context(opened ? alcCreateContext(opened, attributes) : nullptr), isLoopback(loopback) {
+        alcMakeContextCurrent(context);
+    }
+    ~Output() {
+        alcMakeContextCurrent(nullptr);
+        if (context) alcDestroyContext(context);
+        if (device) alcCloseDevice(device);
+    }
+
+    ALCdevice* device;
+    ALCcontext* context;
+    bool isLoopback;
+};
+
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
     const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-    auto device = Start(OpenSpeakersQuietly(), attributes, false);
+    auto device = Over(std::make_unique<Output>(OpenSpeakersQuietly(), attributes, false));
     if (!device) Log::Warning("There is no sound device; the game runs silent");
     return device;
 }
@@ -41,30 +58,20 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
         ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE,
         0};
     // clang-format on
-    return Start(alcLoopbackOpenDeviceSOFT(nullptr), attributes, true);
+    return Over(std::make_unique<Output>(alcLoopbackOpenDeviceSOFT(nullptr), attributes, true));
 }
 
-std::unique_ptr<AudioDevice> AudioDevice::Start(ALCdevice* device, const int* attributes, bool isLoopback) {
-    if (!device) return nullptr;
-    if (ALCcontext* context = alcCreateContext(device, attributes)) {
-        return std::unique_ptr<AudioDevice>(new AudioDevice(device, context, isLoopback));
-    }
-    alcCloseDevice(device);
-    return nullptr;
+std::unique_ptr<AudioDevice> AudioDevice::Over(std::unique_ptr<Output> output) {
+    return std::unique_ptr<AudioDevice>(output->context ? new AudioDevice(std::move(output)) : nullptr);
 }
 
-AudioDevice::AudioDevice(ALCdevice* device, ALCcontext* context, bool isLoopback)
-    : _device(device), _context(context), _isLoopback(isLoopback) {
-    alcMakeContextCurrent(_context);
+AudioDevice::AudioDevice(std::unique_ptr<Output> output) : _output(std::move(output)) {
     for (Channel& channel : _channels) alGenSources(1, &channel.source);
 }
 
 AudioDevice::~AudioDevice() {
     for (const Channel& channel : _channels) alDeleteSources(1, &channel.source);
     for (const auto& [clip, sound] : _sounds) alDeleteBuffers(1, &sound.buffer);
-    alcMakeContextCurrent(nullptr);
-    alcDestroyContext(_context);
-    alcCloseDevice(_device);
 }
 
 void AudioDevice::Update(bool hasFocus) {
@@ -79,7 +86,7 @@ void AudioDevice::Update(bool hasFocus) {
 std::vector<float> AudioDevice::Listen(double seconds) {
     const auto frames = ALCsizei(std::lround(seconds * AudioClip::SAMPLE_RATE));
     std::vector<float> samples(2 * std::size_t(frames));
-    alcRenderSamplesSOFT(_device, samples.data(), frames);
+    alcRenderSamplesSOFT(_output->device, samples.data(), frames);
     return samples;
 }
 
@@ -137,7 +144,8 @@ unsigned AudioDevice::BufferOf(const Asset<AudioClip>& clip) {
     if (isNew) sound.samples = std::async(std::launch::async, clip->synthesise);
     if (!sound.samples.valid()) return sound.buffer;
     // No frame waits for a sound. A loopback device has no frames to keep, and should hear the same every time.
-    if (!_isLoopback && sound.samples.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return 0;
+    const bool isReady = sound.samples.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (!isReady && !_output->isLoopback) return 0;
 
     const std::vector<float> samples = sound.samples.get();
     alGenBuffers(1, &sound.buffer);

@@ -8,9 +8,6 @@
 
 #include "engine/audio/AudioSource.h"
 
-struct ALCdevice;
-struct ALCcontext;
-
 namespace engine {
 
 /// Makes heard what the sources play. It only follows them, so the game is the same without one.
@@ -35,6 +32,7 @@ public:
     std::vector<float> Listen(double seconds);
 
 private:
+    struct Output;
     struct Channel {
         unsigned source = 0;
         /// 0 while free.
@@ -45,8 +43,9 @@ private:
         unsigned buffer = 0;
     };
 
-    AudioDevice(ALCdevice* device, ALCcontext* context, bool isLoopback);
-    static std::unique_ptr<AudioDevice> Start(ALCdevice* device, const int* attributes, bool isLoopback);
+    explicit AudioDevice(std::unique_ptr<Output> output);
+    /// Null if the output did not open.
+    static std::unique_ptr<AudioDevice> Over(std::unique_ptr<Output> output);
 
     void Hold(bool isHeld);
     void ChooseVoices();
@@ -55,9 +54,7 @@ private:
     /// 0 while the clip's samples are still being made.
     unsigned BufferOf(const Asset<AudioClip>& clip);
 
-    ALCdevice* _device;
-    ALCcontext* _context;
-    bool _isLoopback;
+    std::unique_ptr<Output> _output;
     bool _isHeld = false;
     std::array<Channel, CHANNEL_COUNT> _channels;
     std::map<Asset<AudioClip>, Sound> _sounds;
