@@ -1,4 +1,4 @@
-#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/system/Preferences.h"
 #include "presentation/audio/CoinsSoundPlayer.h"
 #include "presentation/audio/ThemeTriggers.h"
@@ -82,6 +82,7 @@ TEST_F(AmbientSoundTest, MissingClipsAreSilent) {
 
 TEST_F(AmbientSoundTest, ABorderPicksTheThemeOfTheSideThatIsMadeFor) {
     const auto& manager = MakeManager();
+    Physics::SetContact(0, 0);
     Spawn([](SceneObject& border) {
         border.Add<BoxCollider>().SetSize(Vec3(10));
         border.Add<AreaThemeTrigger>().directionList = {{1, Tropical}, {-1, Urban}};

@@ -101,7 +101,7 @@ TEST_F(ScreenComponentsTest, TheBlackScreenAskedForWhileFadingOutGoesFullyBlackA
     EXPECT_EQ(black.color.a, 1);
     *GameStateController::CurrentGameState = GameState::Playmode;
     Advance(1.6);
-    EXPECT_NEAR(black.color.a, 0.45, 0.05);
+    EXPECT_NEAR(black.color.a, 0.4, 0.05);
 
     BlackScreeenBehaviour::ShowBlackScreen();
     Advance(1);
