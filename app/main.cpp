@@ -1,3 +1,62 @@
-int main() {
+#include <cstdio>
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "content/Game.h"
+#include "engine/platform/Desktop.h"
+#include "engine/platform/MainLoop.h"
+#include "engine/system/Files.h"
+
+namespace {
+
+using namespace engine;
+
+struct Options {
+    std::string dataFolder;
+    std::string size;
+    std::string language;
+};
+
+void Describe(CLI::App& commandLine, Options& options) {
+    commandLine.set_version_flag("--version", "Tidehaul " + ApplicationInfo::BuiltVersion());
+    commandLine.add_option("--data-dir", options.dataFolder, "Where the save is kept")->type_name("DIR");
+    commandLine.add_option("--size", options.size, "The window's size, such as 540x1080")
+        ->type_name("WxH")
+        ->check(
+            [](const std::string& text) { return desktop::ParseSize(text) ? "" : "expected a size such as 540x1080"; });
+    commandLine.add_option("--language", options.language, "The consent dialog's language, such as de")
+        ->type_name("CODE");
+}
+
+void Play(const Options& options) {
+    Window window({.title = "Tidehaul", .size = desktop::ParseSize(options.size)});
+    const auto dataFolder =
+        options.dataFolder.empty() ? desktop::DataFolder("Tidehaul") : std::filesystem::absolute(options.dataFolder);
+    const desktop::FolderLock lock(dataFolder);
+
+    Engine engine({.application = {.dataFolder = dataFolder,
+                                   .language = options.language.empty() ? desktop::Language() : options.language,
+                                   .openUrl = desktop::OpenUrl},
+                   .screenSize = window.Picture().Size(),
+                   .seed = std::random_device()(),
+                   .now = desktop::Now()});
+    if (auto icon = Bitmap::FromSvg(files::ReadResource("icons/logo.svg").value_or(""), 128))
+        window.SetIcon(std::move(*icon));
+    content::Boot();
+    MainLoop(engine, window).Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    CLI::App commandLine("Tidehaul, a cargo-ship trading game", "tidehaul");
+    Options options;
+    Describe(commandLine, options);
+    CLI11_PARSE(commandLine, argc, argv);
+    Play(options);
     return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "tidehaul: %s\n", error.what());
+    return 1;
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace content {
+
+/// What the camera and the physics tell apart. Game.cpp says which of them touch.
+enum Layer {
+    DEFAULT_LAYER = 0,
+    /// Coasts and clouds: what a ship's nose feels for.
+    OBSTACLE_LAYER = 1,
+    /// Trigger volumes that the player's ship enters.
+    ZONE_LAYER = 2,
+    PLAYER_LAYER = 3,
+    ENEMY_LAYER = 4,
+    SHELL_LAYER = 5,
+    /// Too small to see on the map, so its camera leaves them out.
+    DETAIL_LAYER = 6,
+    /// Seen on the map only.
+    MAP_LAYER = 7,
+    /// The containers in the ship's hold.
+    HOLD_LAYER = 16,
+};
+
+}  // namespace content

@@ -1,0 +1,20 @@
+#include "content/scenes/PartScene.h"
+
+#include "content/scenes/Scenes.h"
+#include "content/tables/WorldTables.h"
+
+namespace content {
+
+using namespace engine;
+
+SceneObject& PartScene::Place(const Site& site) const {
+    SceneObject& parent = underCloud.contains(site.cloud) ? *underCloud.at(site.cloud) : contents;
+    return parent.AddChild(site.name).SetPosition(AtHeight(site.at)).SetRotation(Euler(0, site.heading, 0));
+}
+
+void BuildPartScene(SceneObject& scene, const PartRow& row) {
+    PartScene part{row, scene, scene.AddChild("Contents")};
+    for (const PortRow& port : row.ports) part.Place(port.site);
+}
+
+}  // namespace content

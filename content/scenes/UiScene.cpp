@@ -1,0 +1,12 @@
+#include "content/scenes/Scenes.h"
+#include "content/widgets/Widgets.h"
+
+namespace content {
+
+using namespace engine;
+
+void BuildUiScene(SceneObject& scene) {
+    AddScreen(scene, "Hud", HUD_ORDER);
+}
+
+}  // namespace content

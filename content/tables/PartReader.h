@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "content/tables/Site.h"
+
+namespace content {
+
+struct PartRow;
+struct WorldTables;
+
+/// What the reader of a row may ask about the world part that it belongs to. The part's clouds are read first.
+class PartReader {
+public:
+    PartReader(WorldTables& world, const PartRow& part) : _world(world), _part(part) {}
+
+    /// Reads `name`, which nothing else in the world may have.
+    std::string ReadName(const Row& row);
+    /// Reads `name`, `at` and the optional `heading`. The site must not lie under a cloud of another part.
+    Site ReadSite(const Row& row);
+    /// Reads the name of something anywhere in the world. That it exists is checked once all parts are read.
+    std::string ReadReference(const Row& row, std::string_view key);
+    /// Keeps trees, rocks and hills away.
+    void ClearGround(engine::Vec2 center, float radius);
+
+private:
+    WorldTables& _world;
+    const PartRow& _part;
+};
+
+}  // namespace content

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/clouds/CloudRow.h"
+#include "content/ports/PortRow.h"
+#include "content/terrain/Geography.h"
+#include "core/startup/WorldConstructor.h"
+
+namespace content {
+
+/// One world part: a file of Resources/world/parts.
+struct PartRow {
+    std::string name;
+    bool isInEurope = false;
+    engine::Asset<game::WorldPart> asset;
+
+    std::vector<CloudRow> clouds;
+    std::vector<PortRow> ports;
+};
+
+/// Everything in Resources/world, checked.
+struct WorldTables {
+    Geography geography;
+    /// In the order of their scenes.
+    std::vector<PartRow> parts;
+    /// Of every site and cloud.
+    std::set<std::string> names;
+    /// What can only be checked once everything has been read.
+    std::vector<std::function<void(const WorldTables&)>> lateChecks;
+
+    static WorldTables Load(const std::filesystem::path& folder);
+    /// Null under open sky.
+    const CloudRow* CloudOver(engine::Vec2 point) const;
+};
+
+/// The shipped tables, loaded once a run.
+const WorldTables& Tables();
+
+}  // namespace content

@@ -1,0 +1,173 @@
+#include <map>
+
+#include "content/Layers.h"
+#include "content/Models.h"
+#include "content/Palette.h"
+#include "content/terrain/NatureModels.h"
+#include "content/terrain/Terrain.h"
+#include "engine/base/Rng.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+/// Scenery is merged into squares of this size, so that the camera draws only those it sees.
+constexpr float CHUNK = 1100;
+/// How far inland a sailor can see, and how often a grove is tried along the coast.
+constexpr float HINTERLAND = 720, GROVE_STRIDE = 42;
+constexpr float MOUNTAIN_SPACING = 430;
+/// Pines grow north of the one, palms south of the other.
+constexpr float PINE_LINE = 1500, PALM_LINE = -200;
+
+/// Scatters scenery over the land, the same way in every run.
+class Gardener {
+public:
+    explicit Gardener(const Geography& geography) : _geography(geography) {}
+
+    void Plant(const LandRow& land) {
+        _land = &land;
+        RaiseMountains();
+        float untilNext = 0;
+        for (std::size_t i = 0; i < land.coast.size(); ++i) {
+            const Vec2 a = land.coast[i], b = land.coast[(i + 1) % land.coast.size()];
+            const Vec2 along = Normalized(b - a);
+            for (; untilNext < glm::distance(a, b); untilNext += GROVE_STRIDE)
+                PlantBehind(a + along * untilNext, {-along.y, along.x});
+            untilNext -= glm::distance(a, b);
+        }
+    }
+
+    void Show(SceneObject& scene) const {
+        SceneObject& root = scene.AddChild("Scenery");
+        AddModel(root, "Mountains", _mountains.Finish());
+        root.SetLayer(DETAIL_LAYER);
+        for (const auto& [place, chunk] : _chunks) {
+            AddModel(root, "Plants", chunk.solids.Finish());
+            AddModel(root, "Shadows", chunk.shadows.Finish(), {}, Material::Decal());
+        }
+    }
+
+private:
+    struct Chunk {
+        MeshBuilder solids, shadows;
+    };
+
+    Chunk& ChunkAt(Vec2 point) { return _chunks[{int(std::floor(point.x / CHUNK)), int(std::floor(point.y / CHUNK))}]; }
+    Vec3 OnGround(Vec2 point) const { return AtHeight(point, GroundHeight(_land->kind)); }
+    float Inland(Vec2 point) const { return -polygon::SignedDistance(_land->coast, point) - BEACH_WIDTH - 12; }
+
+    bool IsFree(Vec2 point, float radius) const {
+        const auto isTaken = [&](const Geography::Clearing& other) {
+            return glm::distance(point, other.center) < radius + other.radius;
+        };
+        return std::ranges::none_of(_geography.clearings, isTaken) && std::ranges::none_of(_hills, isTaken);
+    }
+
+    void RaiseMountains() {
+        const Rect area = polygon::BoundingRect(_land->coast);
+        const Int2 cells(area.Size() / MOUNTAIN_SPACING + 1.f);
+        for (int cell = 0; cell < cells.x * cells.y; ++cell) {
+            const Vec2 at =
+                area.Min() +
+                (Vec2(cell % cells.x, cell / cells.x) + 0.5f + 0.45f * _rng.InsideUnitCircle()) * MOUNTAIN_SPACING;
+            if (!_geography.bounds.Grown(HINTERLAND).Contains(at)) continue;
+            const float radius = std::min(_rng.Range(110.f, 270.f), 0.5f * Inland(at));
+            if (radius < 100 || !IsFree(at, radius)) continue;
+            // Mountains stand in ranges, with green hills between.
+            const bool isPeak = radius > 140 && std::sin(at.x / 700 + 1) * std::cos(at.y / 1300) > -0.25f;
+            Raise(_mountains, at, radius, isPeak);
+        }
+    }
+
+    void Raise(MeshBuilder& mesh, Vec2 at, float radius, bool isPeak) {
+        constexpr int SIDES = 7;
+        const float height = radius * (isPeak ? _rng.Range(0.8f, 1.1f) : _rng.Range(0.34f, 0.46f));
+        const auto ring = [&, turn = _rng.Range(0.f, PI)](float width, float level) {
+            std::vector<Vec3> points;
+            for (int side = 0; side < SIDES; ++side) {
+                const float angle = turn + 2 * PI * float(side) / SIDES;
+                const Vec3 wobble = _rng.InsideBox(Vec3(0.15f, 0.2f * level, 0.15f)) * width;
+                points.push_back(OnGround(at) +
+                                 (Vec3(std::cos(angle) * width, level, std::sin(angle) * width) + wobble) *
+                                     Vec3(radius, height, radius));
+            }
+            return points;
+        };
+        const Color ground = GroundColor(_land->kind);
+        const Color flank = isPeak && _land->kind == LandRow::Kind::Green ? palette::ROCK : Shade(ground, 0.94f);
+        const Color summit = isPeak && radius > 190 ? palette::SNOW : Shade(flank, 1.12f);
+        const auto foot = ring(1, 0);
+        const auto shoulder = ring(isPeak ? 0.36f : 0.58f, isPeak ? 0.62f : 0.72f);
+        mesh.Loft(foot, shoulder, Shade(flank, 0.95f), flank).Loft(shoulder, ring(0, 1), summit, summit);
+        _hills.push_back({at, radius * 0.85f});
+    }
+
+    void PlantBehind(Vec2 shore, Vec2 inwards) {
+        if (!_geography.bounds.Contains(shore)) return;
+        const float depth = _rng.Value();
+        const Vec2 at = shore + inwards * (60 + HINTERLAND * depth * depth);
+        const float room = Inland(at);
+        if (room < 10 || !IsFree(at, 0)) return;
+
+        const float chance = _rng.Value();
+        const float radius = std::min(room, _rng.Range(45.f, 95.f));
+        if (chance < 0.12f && radius > 45 && IsFree(at, radius)) return Raise(ChunkAt(at).solids, at, radius, false);
+        if (chance < 0.45f) LayMeadow(at, radius);
+        for (int plants = _land->kind == LandRow::Kind::Green ? _rng.Range(1, 6) : 1; plants > 0; --plants) {
+            PlantOne(at + _rng.InsideUnitCircle() * std::max(radius - 12, 0.f));
+        }
+    }
+
+    void LayMeadow(Vec2 at, float radius) {
+        const Color color = WithAlpha(GroundColor(_land->kind) * (_rng.Value() < 0.5f ? Color(1.22f, 1.1f, 1.05f, 1)
+                                                                                      : Color(0.8f, 0.9f, 0.9f, 1)),
+                                      0.45f);
+        const float heading = _rng.Range(0.f, 360.f);
+        ChunkAt(at)
+            .shadows.At(OnGround(at), Euler(0, heading, 0), {1, 1, 0.75f})
+            .Ring({0, 0.1f, 0}, 0, radius, color, color, 7);
+    }
+
+    void PlantOne(Vec2 at) {
+        if (!IsFree(at, 10)) return;
+        const Mesh& model = *Species(at);
+        const float size = _rng.Range(0.85f, 1.35f);
+        const float heading = _rng.Range(0.f, 360.f);
+        Chunk& chunk = ChunkAt(at);
+        chunk.solids.At(OnGround(at), heading, size).Append(model, Shade(WHITE, _rng.Range(0.92f, 1.06f)));
+        const Vec3 extents = model.bounds.extents * size;
+        chunk.shadows.Ring(OnGround(at) + Vec3(0.4f * extents.y, 0.3f, 0.2f * extents.y), 0, 1.6f * extents.z,
+                           WithAlpha(palette::SHADOW, 0.45f), WithAlpha(palette::SHADOW, 0), 6);
+    }
+
+    const Asset<Mesh>& Species(Vec2 at) {
+        if (_land->kind == LandRow::Kind::Ice) return Shared<nature::IceBlock>();
+        if (_land->kind == LandRow::Kind::Reef) return Shared<nature::Crag>();
+        const float chance = _rng.Value();
+        if (chance < 0.08f) return Shared<nature::Boulder>();
+        if (chance < 0.26f) return Shared<nature::Bush>();
+        const float latitude = at.y + _rng.Range(-900.f, 900.f);
+        return latitude > PINE_LINE                     ? Shared<nature::Pine>()
+               : latitude < PALM_LINE && chance < 0.85f ? Shared<nature::Palm>()
+                                                        : Shared<nature::Oak>();
+    }
+
+    const Geography& _geography;
+    const LandRow* _land = nullptr;
+    Rng _rng{7};
+    MeshBuilder _mountains;
+    std::map<std::pair<int, int>, Chunk> _chunks;
+    std::vector<Geography::Clearing> _hills;
+};
+
+}  // namespace
+
+void MakeScenery(SceneObject& scene, const Geography& geography) {
+    Gardener gardener(geography);
+    for (const LandRow& land : geography.lands) gardener.Plant(land);
+    gardener.Show(scene);
+}
+
+}  // namespace content

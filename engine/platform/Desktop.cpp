@@ -1,0 +1,77 @@
+#include "engine/platform/Desktop.h"
+
+#include <charconv>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+#include <SDL.h>
+#include <sys/file.h>
+
+namespace engine::desktop {
+namespace {
+
+constexpr int SHORTEST_SIDE = 180, LONGEST_SIDE = 8192;
+
+template <class T>
+auto Owned(T* memory) {
+    return std::unique_ptr<T, decltype(&SDL_free)>(memory, SDL_free);
+}
+
+std::optional<int> ParseSide(std::string_view digits) {
+    int side = 0;
+    const char* end = std::from_chars(digits.data(), digits.data() + digits.size(), side).ptr;
+    return end == digits.data() + digits.size() && side >= SHORTEST_SIDE && side <= LONGEST_SIDE ? std::optional(side)
+                                                                                                 : std::nullopt;
+}
+
+std::string Writable(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    // Only trying tells: access rights say nothing of a read-only or virtual file system.
+    std::string probe = folder / ".probe-XXXXXX";
+    const int file = error ? -1 : ::mkstemp(probe.data());
+    if (file < 0)
+        throw std::runtime_error("The data folder " + folder.native() +
+                                 " cannot be written: " + (error ? error.message() : std::strerror(errno)));
+    ::close(file);
+    ::unlink(probe.c_str());
+    return folder;
+}
+
+}  // namespace
+
+WallTime Now() {
+    return std::chrono::system_clock::now();
+}
+
+std::string Language() {
+    const auto locales = Owned(SDL_GetPreferredLocales());
+    return locales && locales->language && std::strlen(locales->language) >= 2 ? locales->language : "en";
+}
+
+std::filesystem::path DataFolder(const char* program) {
+    const auto folder = Owned(SDL_GetPrefPath(nullptr, program));
+    if (!folder) throw std::runtime_error(std::string("There is no data folder: ") + SDL_GetError());
+    return folder.get();
+}
+
+bool OpenUrl(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+std::optional<Int2> ParseSize(std::string_view text) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string_view::npos) return std::nullopt;
+    const auto width = ParseSide(text.substr(0, cross));
+    const auto height = ParseSide(text.substr(cross + 1));
+    return width && height ? std::optional(Int2(*width, *height)) : std::nullopt;
+}
+
+FolderLock::FolderLock(const std::filesystem::path& folder) : _folder(Writable(folder), O_RDONLY | O_DIRECTORY) {
+    if (::flock(_folder.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        throw std::runtime_error("Another copy of the game is using " + folder.native());
+    }
+}
+
+}  // namespace engine::desktop

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Math.h"
+#include "engine/system/FileDescriptor.h"
+#include "engine/system/Time.h"
+
+/// What a program asks of the system before it has an engine.
+namespace engine::desktop {
+
+WallTime Now();
+/// The user's language, as a lower-case code.
+std::string Language();
+/// Where the user's system keeps this program's data. Throws when there is no such place.
+std::filesystem::path DataFolder(const char* program);
+bool OpenUrl(const std::string& url);
+/// Reads "540x1080". Nothing for anything else, or for a size that no window can have.
+std::optional<Int2> ParseSize(std::string_view text);
+
+/// Keeps a data folder for this process alone, making it if need be.
+/// Throws when it cannot be written or another process has it.
+class FolderLock {
+public:
+    explicit FolderLock(const std::filesystem::path& folder);
+
+private:
+    FileDescriptor _folder;
+};
+
+}  // namespace engine::desktop

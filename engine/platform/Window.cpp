@@ -1,0 +1,106 @@
+#include "engine/platform/Window.h"
+
+#include <stdexcept>
+#include <string_view>
+
+#include <SDL.h>
+
+namespace engine {
+namespace {
+
+/// Width over height.
+constexpr float WIDEST = 3.f / 4, NARROWEST = 1.f / 3, PREFERRED = 1.f / 2;
+constexpr Int2 SMALLEST{180, 320};
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+Int2 TallestThatFits() {
+    SDL_Rect display{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &display);
+    // Leaves room for a title bar.
+    const float height = std::min(float(display.h) * 0.93f, float(display.w) / PREFERRED);
+    return Int2(Vec2(height * PREFERRED, height));
+}
+
+}  // namespace
+
+struct Window::Video {
+    explicit Video(bool isOffscreen) {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display");
+        // SDL falls back to a driver that shows nothing.
+        if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw std::runtime_error("There is no display to open a window on");
+        }
+    }
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+};
+
+Window::Window(const WindowOptions& options)
+    : _video(std::make_unique<Video>(options.isOffscreen)),
+      _window(nullptr, SDL_DestroyWindow),
+      _context(nullptr, SDL_GL_DeleteContext) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+
+    const Int2 size = options.isOffscreen ? SMALLEST : options.size.value_or(TallestThatFits());
+    _window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                   size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));
+    if (!_context) Fail("OpenGL ES 3.0 is not available");
+    SDL_SetWindowMinimumSize(_window.get(), SMALLEST.x, SMALLEST.y);
+    SDL_GL_SetSwapInterval(1);
+    _graphics.emplace();
+}
+
+Window::~Window() = default;
+
+Rect Window::Picture() const {
+    const Vec2 window(glm::max(PixelSize(), 2));
+    const Vec2 size = glm::floor(glm::min(window, Vec2(window.y * WIDEST, window.x / NARROWEST)));
+    const Vec2 corner = glm::ceil((window - size) / 2.f);
+    return Rect::Between(corner, corner + size);
+}
+
+Vec2 Window::ToPicture(Vec2 share) const {
+    return Vec2(share.x, 1 - share.y) * Vec2(PixelSize()) - Picture().Min();
+}
+
+Vec2 Window::PointSize() const {
+    Int2 size;
+    SDL_GetWindowSize(_window.get(), &size.x, &size.y);
+    return size;
+}
+
+Int2 Window::PixelSize() const {
+    Int2 size;
+    SDL_GL_GetDrawableSize(_window.get(), &size.x, &size.y);
+    return size;
+}
+
+void Window::Present() {
+    _graphics->CopyToWindow(Picture().Min());
+    SDL_GL_SwapWindow(_window.get());
+}
+
+void Window::SetIcon(Bitmap icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.size.x, icon.size.y, 32,
+                                                              icon.size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(_window.get(), surface);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace engine
