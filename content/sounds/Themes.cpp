@@ -7,7 +7,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float THEME_PEAK = 0.3f;
+constexpr float THEME_PEAK = 0.26f;
 
 /// The notes of one bar's accompaniment.
 struct Chord {
@@ -72,25 +72,30 @@ void AddGull(Track& track, float at, int cries, float level) {
 
 void AddSongbird(Track& track, float at, float level) {
     const float voice = track.Chance(2100, 2800);
-    for (const float chirp : {0.f, 0.13f, 0.26f}) track.Tone(at + chirp, 0.08f, level, {1}, Glide(voice, voice * 1.3f), Swell());
+    for (const float chirp : {0.f, 0.13f, 0.26f})
+        track.Tone(at + chirp, 0.08f, level, {1}, Glide(voice, voice * 1.3f), Swell());
     track.Tone(at + 0.45f, 0.22f, level, {1}, Glide(voice * 1.3f, voice * 0.85f), Swell(0.3f));
 }
 
 void ComposeOpenSea(Track& track, const Form& form) {
-    form.Accompany(track, Strings, 0.11f, "{0}+{2}+{3}+{4}:4");
+    form.Accompany(track, Strings, 0.08f, "{0}+{2}+{3}+{4}:4");
     form.Accompany(track, Harp, 0.26f, "{0}:0.5 {2}:0.5 {3}:0.5 {4} {3}:0.5 {2}");
-    form.Sing(track, Flute, 0.2f, 4, "G4 C5 E5:1.5 D5:0.5 | B4:3 G4 | A4 C5 F5:1.5 E5:0.5 | D5:3 - | "
-                                     "E5:1.5 G5:0.5 A5 E5 | F5:1.5 E5:0.5 C5 A4 | D5:1.5 E5:0.5 D5 B4 | C5:3 -");
-    form.Sing(track, MusicBox, 0.13f, 12, "-:2 E5 A5 | C6:2 A5:2 | -:2 F5 A5 | G5:4 | -:2 G5 E5 | C5:4 | -:2 A5 C6 | D6:2 B5:2");
+    form.Sing(track, Flute, 0.2f, 4,
+              "G4 C5 E5:1.5 D5:0.5 | B4:3 G4 | A4 C5 F5:1.5 E5:0.5 | D5:3 - | "
+              "E5:1.5 G5:0.5 A5 E5 | F5:1.5 E5:0.5 C5 A4 | D5:1.5 E5:0.5 D5 B4 | C5:3 -");
+    form.Sing(track, MusicBox, 0.13f, 12,
+              "-:2 E5 A5 | C6:2 A5:2 | -:2 F5 A5 | G5:4 | -:2 G5 E5 | C5:4 | -:2 A5 C6 | D6:2 B5:2");
     track.Reverberate(2.6f, 0.7f);
     AddSurf(track, form.Seconds(), 0.13f, 8);
     AddGull(track, form.Bars(2), 2, 0.025f);
 }
 
 void ComposeHarbourTown(Track& track, const Form& form) {
-    constexpr std::string_view CALL = "E4 G4 C5 | E5:2 D5 | C5:1.5 A4:0.5 C5 | G4:3 | A4 C5 F5 | E5:1.5 D5:0.5 C5 | D5 F5 E5 | D5:2 -";
-    constexpr std::string_view ANSWER = "E5 D5 C5 | B4:2 G4 | A4:1.5 B4:0.5 C5 | E5:3 | F5 E5 D5 | E5 C5 G4 | D5:1.5 C5:0.5 B4 | C5:2 -";
-    form.Accompany(track, Bass, 0.36f, "{0}");
+    constexpr std::string_view CALL =
+        "E4 G4 C5 | E5:2 D5 | C5:1.5 A4:0.5 C5 | G4:3 | A4 C5 F5 | E5:1.5 D5:0.5 C5 | D5 F5 E5 | D5:2 -";
+    constexpr std::string_view ANSWER =
+        "E5 D5 C5 | B4:2 G4 | A4:1.5 B4:0.5 C5 | E5:3 | F5 E5 D5 | E5 C5 G4 | D5:1.5 C5:0.5 B4 | C5:2 -";
+    form.Accompany(track, Bass, 0.28f, "{0}");
     form.Accompany(track, Guitar, 0.1f, "- {2}+{3}+{4} {2}+{3}+{4}");
     form.Sing(track, Concertina, 0.22f, 0, CALL);
     form.Sing(track, Concertina, 0.22f, 8, ANSWER);
@@ -105,16 +110,17 @@ void ComposeHarbourTown(Track& track, const Form& form) {
 void AddShaker(Track& track, const Form& form) {
     const int shakes = 2 * form.beatsPerBar * int(form.chords.size());
     for (int shake = 0; shake < shakes; ++shake) {
-        track.Noise(float(shake) * form.Beat() / 2, 0.1f, shake % 2 ? 0.07f : 0.035f, Glide(4200, 4800), Swell(0.25f), 2);
+        track.Noise(float(shake) * form.Beat() / 2, 0.1f, shake % 2 ? 0.07f : 0.035f, Glide(4200, 4800), Swell(0.25f),
+                    2);
     }
 }
 
 void ComposeTropics(Track& track, const Form& form) {
-    form.Accompany(track, Bass, 0.36f, "{0}:1.5 {1}:1.5 {0}");
+    form.Accompany(track, Bass, 0.22f, "{0}:1.5 {1}:1.5 {0}");
     form.Accompany(track, Marimba, 0.14f, "-:0.5 {2}+{4} {3}+{4}:0.5 -:0.5 {2}+{4} {3}:0.5");
     form.Accompany(track, HandDrum, 0.1f, "- C4:0.75 C4:1.25 G3:0.5 G3:0.5");
     AddShaker(track, form);
-    form.Sing(track, SteelPan, 0.24f, 0,
+    form.Sing(track, SteelPan, 0.28f, 0,
               "E5:0.5 G5 E5:0.5 C5 E5 | F5:0.5 A5 F5:0.5 C5:2 | D5:0.5 G5 D5:0.5 B4 D5 | E5:1.5 C5:2.5 | "
               "E5:0.5 G5 E5:0.5 C5 G5 | A5:0.5 A5 G5:0.5 F5:2 | G5:0.5 F5 D5:0.5 B4 D5 | C5:4");
     form.Sing(track, Marimba, 0.3f, 8,
@@ -128,18 +134,21 @@ void ComposeTropics(Track& track, const Form& form) {
 }  // namespace
 
 Clip OpenSea() {
-    static const Clip clip = MakeTheme("Open sea", {72, 4, {C, Am, F, G, C, Em, F, G, Am, F, G, C, Am, F, Dm, G, C, Am, F, G}}, ComposeOpenSea);
+    static const Clip clip = MakeTheme(
+        "Open sea", {72, 4, {C, Am, F, G, C, Em, F, G, Am, F, G, C, Am, F, Dm, G, C, Am, F, G}}, ComposeOpenSea);
     return clip;
 }
 
 Clip HarbourTown() {
     static const Clip clip = MakeTheme("Harbour town", {126, 3, {C, C, F, C, F, C, Dm, G, C, Em, F, Am, Dm, C, G, C,
-                                                                 C, C, F, C, F, C, Dm, G, C, Em, F, Am, Dm, C, G, C}}, ComposeHarbourTown);
+                                                                 C, C, F, C, F, C, Dm, G, C, Em, F, Am, Dm, C, G, C}},
+                                       ComposeHarbourTown);
     return clip;
 }
 
 Clip Tropics() {
-    static const Clip clip = MakeTheme("Tropics", {100, 4, {C, F, G, C, C, F, G, C, F, C, G, Am, F, C, Dm, G, C, F, C, G}}, ComposeTropics);
+    static const Clip clip =
+        MakeTheme("Tropics", {100, 4, {C, F, G, C, C, F, G, C, F, C, G, Am, F, C, Dm, G, C, F, C, G}}, ComposeTropics);
     return clip;
 }
 
