@@ -1,24 +1,11 @@
 #include "tests/support/TestEngine.h"
 
-#include <cstdlib>
-
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 
 namespace test {
 
 using namespace engine;
-
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "tidehaul-XXXXXX";
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a temporary folder");
-    _path = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
-}
 
 EngineTest::EngineTest() {
     options.application.dataFolder = dataFolder.Path();

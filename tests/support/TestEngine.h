@@ -10,22 +10,9 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Component.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace test {
-
-/// A folder of its own that goes with it.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 /// A fixture with a running engine, no scenes and an empty data folder.
 /// An error in the log fails the test, unless the test has taken it with TakeErrors.

@@ -1,0 +1,54 @@
+#include "tests/pilot/GameTest.h"
+
+#include "ship/movement/BaseMoveController.h"
+#include "world/clouds/CloudPack.h"
+
+namespace test {
+
+using namespace game;
+
+GameTest::~GameTest() {
+    player.reset();
+    run.reset();
+    const auto errors = TakeErrors();
+    for (const std::string& error : errors) EXPECT_TRUE(pilot::IsRefusedAdvert(error)) << "An error was logged: " << error;
+}
+
+void GameTest::Start(const SaveEdit& prepare, double secondsAway) {
+    Boot(prepare, secondsAway);
+    player->ClearScreen();
+}
+
+void GameTest::Boot(const SaveEdit& prepare, double secondsAway) {
+    player.reset();
+    EngineTest::Restart(secondsAway);
+    if (prepare) {
+        prepare(GameSaver::Save());
+        GameSaver::SaveChanged();
+    }
+    player.emplace(*run);
+}
+
+void GameTest::StartInOpenWorld(const SaveEdit& prepare) {
+    Boot();
+    std::vector<int> clouds;
+    for (const auto& cloud : All<CloudPack>()) clouds.push_back(cloud->ID);
+    Start([&](SaveGame& save) {
+        SkipTutorial(save);
+        for (const int id : clouds) save.CloudsData.FindOrAdd({id}).IsUnlocked = true;
+        if (prepare) prepare(save);
+    });
+}
+
+void GameTest::SkipTutorial(SaveGame& save) {
+    save.TutorialData.TutorialCompleted = true;
+}
+
+void GameTest::PutShipAt(engine::Vec2 place) {
+    player->Release();
+    Ship().MoveController().StopMoving();
+    Ship().Object().SetPosition(engine::AtHeight(place, Ship().Object().Position().y));
+    player->Frames(3);
+}
+
+}  // namespace test

@@ -1,0 +1,93 @@
+#include "tests/pilot/driver/Sight.h"
+
+#include "core/currency/CurrencyHolder.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Text.h"
+#include "world/continents/ContinentMarker.h"
+
+namespace pilot {
+
+using namespace engine;
+
+namespace {
+
+/// Whether a touch at the pixel reaches the graphic's button, or, for a plain label, nothing lies over it.
+bool Reaches(const ui::Graphic& graphic, Vec2 pixel) {
+    const ui::PointerHandler* touched = ui::HandlerAt(pixel);
+    if (const auto* own = graphic.Object().GetInParents<ui::PointerHandler>()) return touched == own;
+    const ui::Graphic* top = ui::GraphicAt(pixel);
+    return !top || dynamic_cast<const ui::Joystick*>(touched) || graphic.Object().IsWithin(top->Object());
+}
+
+template <class Predicate>
+Sighting SightOfAny(Predicate isWanted) {
+    std::vector<const ui::Graphic*> wanted;
+    ui::VisitVisibleGraphics([&](const ui::Graphic& graphic) {
+        if (isWanted(graphic)) wanted.push_back(&graphic);
+    });
+    // Of a button and its caption, or a button and a heading that read the same, the button is meant.
+    std::ranges::stable_partition(wanted, [](const ui::Graphic* graphic) {
+        return graphic->Object().GetInParents<ui::PointerHandler>() != nullptr;
+    });
+    for (const ui::Graphic* graphic : wanted) {
+        const Vec2 middle = graphic->Element().ScreenRect().Center();
+        if (Reaches(*graphic, middle)) return {true, middle};
+    }
+    return {!wanted.empty()};
+}
+
+}  // namespace
+
+int Coins() {
+    return Ship().MoneyHolder().CurrencyCount();
+}
+
+int Crystals() {
+    return Ship().CrystalsHolder().CurrencyCount();
+}
+
+Shape AreaOf(const Component& zone) {
+    return zone.Object().Require<Collider>().WorldShape();
+}
+
+Presence::Presence() {
+    for (const auto& marker : SceneObject::FindAll<game::ContinentMarker>()) {
+        _continentObjects.insert(_continentObjects.end(), marker->objects.begin(), marker->objects.end());
+    }
+}
+
+bool Presence::Has(const SceneObject& object) const {
+    if (object.IsActive()) return true;
+    const auto isThis = [&](const Ref<SceneObject>& other) { return other.Get() == &object; };
+    const bool isShown = object.IsActiveSelf() || std::ranges::any_of(_continentObjects, isThis);
+    return isShown && object.Parent() && Has(*object.Parent());
+}
+
+bool IsRefusedAdvert(std::string_view errorLine) {
+ return errorLine == "Timer is nit ready" || errorLine == "Can't Show Interstitial";
+}
+
+std::vector<std::string> VisibleTexts() {
+    std::vector<std::string> texts;
+    ui::VisitVisibleGraphics([&](const ui::Graphic& graphic) {
+        const auto* text = dynamic_cast<const ui::Text*>(&graphic);
+        if (text && !text->PlainValue().empty()) texts.push_back(text->PlainValue());
+    });
+    return texts;
+}
+
+Sighting SightOf(std::string_view name) {
+    return SightOfAny([&](const ui::Graphic& graphic) {
+        const auto* text = dynamic_cast<const ui::Text*>(&graphic);
+        if (graphic.Object().Name() == name || (text && text->PlainValue() == name)) return true;
+        // A button's own object often draws nothing but holds its face.
+        const auto* handler = graphic.Object().GetInParents<ui::PointerHandler>();
+        return handler && handler->Object().Name() == name;
+    });
+}
+
+Sighting SightOf(const SceneObject& element) {
+    return SightOfAny([&](const ui::Graphic& graphic) { return graphic.Object().IsWithin(element); });
+}
+
+}  // namespace pilot
