@@ -42,17 +42,16 @@ Rect Footprint(const Shape& shape) {
 }  // namespace
 
 void Chart::Update() {
-    const Presence presence;
     std::vector<const Component*> sources;
     std::vector<Shape> obstacles;
-    for (const auto& collider : presence.All<Collider>()) {
+    for (const auto& collider : AllPresent<Collider>()) {
         if (collider->isBody || !(MaskOf(collider->Object().Layer()) & Ship().MoveController()._layerMask)) continue;
         sources.push_back(collider.Get());
         obstacles.push_back(collider->WorldShape());
     }
     _passages.clear();
-    for (const auto& portal : presence.All<game::PortalLogic>()) {
-        if (!presence.Has(*portal->_playerTrigger)) continue;
+    for (const auto& portal : AllPresent<game::PortalLogic>()) {
+        if (!IsPresent(*portal->_playerTrigger)) continue;
         sources.push_back(portal.Get());
         _passages.push_back({AreaOf(*portal->_playerTrigger), PlaceOf(*portal->_targetPosition)});
     }

@@ -60,8 +60,7 @@ Vec2 PixelOf(const Sighting& sighting, std::string_view name) {
 /// A zone that the ship stops in comes before one that it only passes.
 Ref<PlayerTrigger> ZoneOf(const SceneObject& object) {
     auto zones = object.GetAllInChildren<PlayerTrigger>(Search::IncludeInactive);
-    const Presence presence;
-    std::erase_if(zones, [&](const auto& zone) { return !presence.Has(*zone); });
+    std::erase_if(zones, [&](const auto& zone) { return !IsPresent(*zone); });
     std::ranges::stable_partition(zones, [](const auto& zone) { return zone->_playerInputDependent; });
     if (PlayerTrigger* own = object.Get<PlayerTrigger>()) return own;
     return zones.empty() ? nullptr : zones.front();
@@ -70,6 +69,9 @@ Ref<PlayerTrigger> ZoneOf(const SceneObject& object) {
 }  // namespace
 
 Driver::Driver(Engine& engine) : _engine(engine) {
+    Log::OnMessage().Add(this, [this](const LogLine& line) {
+        if (line.kind >= LogKind::Error && !IsRefusedAdvert(line.text)) ++_errorCount;
+    });
     content::Boot();
     const auto isReady = [] { return GameStateController::IsGameLoadCompletedFully() && PlayerMoveController::PlayerJoystick(); };
     if (!WaitUntil(isReady, LONGEST_LOAD)) throw Failure("the world did not load");
@@ -79,10 +81,7 @@ Driver::Driver(Engine& engine) : _engine(engine) {
 Driver::~Driver() = default;
 
 void Driver::Frames(int count) {
-    for (int frame = 0; frame < count; ++frame) {
-        _engine.Tick(FRAME);
-        OnFrame.Raise();
-    }
+    for (int frame = 0; frame < count; ++frame) _engine.Tick(FRAME);
 }
 
 void Driver::Wait(double seconds) {
@@ -195,10 +194,9 @@ void Driver::Sail(const SceneObject& object) {
 }
 
 void Driver::Sail(std::string_view objectName) {
-    const Presence presence;
     const SceneObject* object = SceneObject::Find(objectName);
     if (!object) object = Ship().Object().Scene().Parent()->FindBelow(objectName);
-    if (!object || !presence.Has(*object)) throw Failure("there is no \"{}\" to sail to", objectName);
+    if (!object || !IsPresent(*object)) throw Failure("there is no \"{}\" to sail to", objectName);
     Sail(*object);
 }
 

@@ -18,16 +18,16 @@ namespace pilot {
 
 /// A player's hands on the shipped game, on a simulated clock. It acts only through touches and focus.
 /// Whatever cannot be done throws a Failure.
-class Driver {
+class Driver : public engine::Trackable {
 public:
     static constexpr double FRAME = 1.0 / 60;
 
     /// Boots the game in an engine that has no scenes yet, and runs it until the ship can be steered.
     explicit Driver(engine::Engine& engine);
-    ~Driver();
+    ~Driver() override;
 
-    /// Raised after every frame.
-    engine::Event<> OnFrame;
+    /// Error lines logged since the boot, refused adverts aside.
+    int ErrorCount() const { return _errorCount; }
 
     void Frames(int count = 1);
     void Wait(double seconds);
@@ -66,6 +66,7 @@ private:
     void CloseTopWindow();
 
     engine::Engine& _engine;
+    int _errorCount = 0;
     Chart _chart;
     /// Where the steering finger came down.
     std::optional<engine::Vec2> _stickOrigin;

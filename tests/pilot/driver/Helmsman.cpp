@@ -44,7 +44,7 @@ bool Helmsman::SailUnless(const std::function<bool()>& isCalledOff) {
     const Vec2 goal = Flat(_goal.center);
     for (Vec2 lastPlace = PlaceOf(Ship()); !IsOnTarget();) {
         if (isCalledOff()) return false;
-        if (!Ship().PlayerMoveController()->Joystick()->IsPressed()) _driver.ClearScreen();
+        if (Time::Scale() == 0 || !Ship().PlayerMoveController()->Joystick()->IsPressed()) _driver.ClearScreen();
 
         const Vec2 place = PlaceOf(Ship());
         if (glm::distance(place, std::exchange(lastPlace, place)) > LEAP) _closest = std::numeric_limits<float>::max();

@@ -11,6 +11,12 @@ using namespace engine;
 
 namespace {
 
+bool ComesWithContinent(const SceneObject& object) {
+    return std::ranges::any_of(AllPlaced<game::ContinentMarker>(), [&](const auto& marker) {
+        return !marker->IsActive() && std::ranges::count(marker->objects, &object, &Ref<SceneObject>::Get) > 0;
+    });
+}
+
 /// Whether a touch at the pixel reaches the graphic's button, or, for a plain label, nothing lies over it.
 bool Reaches(const ui::Graphic& graphic, Vec2 pixel) {
     const ui::PointerHandler* touched = ui::HandlerAt(pixel);
@@ -50,17 +56,9 @@ Shape AreaOf(const Component& zone) {
     return zone.Object().Require<Collider>().WorldShape();
 }
 
-Presence::Presence() {
-    for (const auto& marker : SceneObject::FindAll<game::ContinentMarker>()) {
-        _continentObjects.insert(_continentObjects.end(), marker->objects.begin(), marker->objects.end());
-    }
-}
-
-bool Presence::Has(const SceneObject& object) const {
+bool IsPresent(const SceneObject& object) {
     if (object.IsActive()) return true;
-    const auto isThis = [&](const Ref<SceneObject>& other) { return other.Get() == &object; };
-    const bool isShown = object.IsActiveSelf() || std::ranges::any_of(_continentObjects, isThis);
-    return isShown && object.Parent() && Has(*object.Parent());
+    return (object.IsActiveSelf() || ComesWithContinent(object)) && object.Parent() && IsPresent(*object.Parent());
 }
 
 bool IsRefusedAdvert(std::string_view errorLine) {

@@ -21,24 +21,26 @@ int Crystals();
 /// The collider on the component's object.
 engine::Shape AreaOf(const engine::Component& zone);
 
-/// Tells what is there to be sailed to: whatever is active, or would be if its continent were shown.
-class Presence {
-public:
-    Presence();
+/// Whether it is there to be sailed to: it is active, or would be if its continent were shown.
+bool IsPresent(const engine::SceneObject& object);
+inline bool IsPresent(const engine::Component& component) {
+    return component.IsSwitchedOn() && IsPresent(component.Object());
+}
 
-    bool Has(const engine::SceneObject& object) const;
-    bool Has(const engine::Component& component) const { return component.IsSwitchedOn() && Has(component.Object()); }
+/// Every T that the world was built with, present or not. Searching the world is slow, so it is done once a run.
+template <class T>
+const std::vector<engine::Ref<T>>& AllPlaced() {
+    static engine::RunLocal<std::vector<engine::Ref<T>>> all{[] { return engine::SceneObject::FindAll<T>(engine::Search::IncludeInactive); }};
+    std::erase(*all, nullptr);
+    return *all;
+}
 
-    template <class T>
-    std::vector<engine::Ref<T>> All() const {
-        auto all = engine::SceneObject::FindAll<T>(engine::Search::IncludeInactive);
-        std::erase_if(all, [this](const engine::Ref<T>& component) { return !Has(*component); });
-        return all;
-    }
-
-private:
-    std::vector<engine::Ref<engine::SceneObject>> _continentObjects;
-};
+template <class T>
+std::vector<engine::Ref<T>> AllPresent() {
+    auto present = AllPlaced<T>();
+    std::erase_if(present, [](const engine::Ref<T>& component) { return !IsPresent(*component); });
+    return present;
+}
 
 /// The game logs an error for each interstitial that it holds back, although nothing is wrong.
 bool IsRefusedAdvert(std::string_view errorLine);
