@@ -1,4 +1,7 @@
 #include "content/scenes/Scenes.h"
+#include "content/ship/CameraRig.h"
+#include "content/ship/PlayerShip.h"
+#include "ship/units/PlayerInstaller.h"
 
 namespace content {
 
@@ -6,6 +9,9 @@ using namespace engine;
 
 void BuildMainScene(SceneObject& scene) {
     scene.AddChild("Managers");
+    SceneObject& installers = scene.AddChild("Installers");
+    installers.Add<game::MainCameraInstaller>()._cameraController = CameraRig();
+    installers.Add<game::PlayerInstaller>()._playerUnit = PlayerShip();
 }
 
 }  // namespace content

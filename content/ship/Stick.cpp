@@ -13,9 +13,9 @@ namespace {
 constexpr float RING = 300, KNOB = 140;
 
 SceneObject& AddRing(SceneObject& area) {
-    ui::Image& ring = AddBox(area, "Ring", Sized(RING, RING), Rgb(0xFFFFFF, 0.16f), RING);
+    ui::Image& ring = AddBox(area, "Ring", Sized(RING, RING), Rgb(0xFFFFFF, 0.3f), RING);
     ring.borderWidth = 8;
-    ring.borderColor = Rgb(0xFFFFFF, 0.7f);
+    ring.borderColor = palette::PAPER;
     return ring.Object();
 }
 
