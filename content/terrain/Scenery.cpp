@@ -16,8 +16,8 @@ namespace {
 /// Scenery is merged into squares of this size, so that the camera draws only those it sees.
 constexpr float CHUNK = 1100;
 /// How far inland a sailor can see, and how often a grove is tried along the coast.
-constexpr float HINTERLAND = 720, GROVE_STRIDE = 42;
-constexpr float MOUNTAIN_SPACING = 430;
+constexpr float HINTERLAND = 720, GROVE_STRIDE = 32;
+constexpr float MOUNTAIN_SPACING = 360;
 /// Pines grow north of the one, palms south of the other.
 constexpr float PINE_LINE = 1500, PALM_LINE = -200;
 
@@ -62,8 +62,16 @@ private:
         const auto isTaken = [&](const Geography::Clearing& other) {
             return glm::distance(point, other.center) < radius + other.radius;
         };
-        return std::ranges::none_of(_geography.clearings, isTaken) && std::ranges::none_of(_hills, isTaken);
+        const auto liesOver = [&](const LandRow& other) {
+            return GroundHeight(other.kind) > GroundHeight(_land->kind) &&
+                   polygon::SignedDistance(other.coast, point) < radius;
+        };
+        return std::ranges::none_of(_geography.clearings, isTaken) && std::ranges::none_of(_hills, isTaken) &&
+               !(IsNearOtherGround(point) && std::ranges::any_of(_geography.lands, liesOver));
     }
+
+    /// Only the ice at the map's ends lies over other land to speak of.
+    bool IsNearOtherGround(Vec2 point) const { return !_geography.bounds.Grown(-MOUNTAIN_SPACING).Contains(point); }
 
     void RaiseMountains() {
         const Rect area = polygon::BoundingRect(_land->coast);
@@ -107,7 +115,9 @@ private:
     void PlantBehind(Vec2 shore, Vec2 inwards) {
         if (!_geography.bounds.Contains(shore)) return;
         const float depth = _rng.Value();
-        const Vec2 at = shore + inwards * (60 + HINTERLAND * depth * depth);
+        Vec2 at = shore + inwards * (60 + HINTERLAND * depth * depth);
+        // On an island that is out at sea again.
+        if (Inland(at) < 0) at = shore + inwards * (60 + 120 * _rng.Value());
         const float room = Inland(at);
         if (room < 10 || !IsFree(at, 0)) return;
 
