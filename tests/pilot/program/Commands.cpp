@@ -10,6 +10,7 @@
 #include "engine/scene/Stage.h"
 #include "gamesaver/RecordJson.h"
 #include "tests/pilot/driver/Sight.h"
+#include "tests/pilot/player/Player.h"
 
 namespace pilot {
 
@@ -77,6 +78,22 @@ void Report() {
            {"save", Json::parse(Calvir::GameSaver::ToJson(game::GameSaver::Save()))}});
 }
 
+void PlayAndSumUp(Driver& driver, std::optional<double> seconds) {
+    const Voyage voyage = Play(driver, seconds, std::cout);
+    const auto tenths = [](std::optional<double> time) { return time ? Json(std::round(*time * 10) / 10) : Json(); };
+    Print({{"finished", voyage.finished},
+           {"seconds", tenths(voyage.seconds)},
+           {"firstSale", tenths(voyage.firstSale)},
+           {"firstCloud", tenths(voyage.firstCloud)},
+           {"firstUpgrade", tenths(voyage.firstUpgrade)},
+           {"longestWait", tenths(voyage.longestWait)},
+           {"clouds", voyage.clouds},
+           {"cloudsOpen", voyage.cloudsOpen},
+           {"ports", voyage.ports},
+           {"errors", voyage.errors}});
+    if (!seconds && !voyage.finished) throw Failure("the player has come to a dead end");
+}
+
 void Shoot(Driver& driver, const std::string& file) {
     const DrawStats stats = driver.Shot(file);
     Log::Info("{}: {} triangles in {} draw calls", file, stats.triangles, stats.drawCalls);
@@ -91,6 +108,8 @@ void Run(const std::string& name, const Arguments& arguments, Driver& driver) {
         {"drag", [&] { driver.Drag(arguments.Point()); }},
         {"pinch", [&] { driver.Pinch(arguments.Number()); }},
         {"away", [&] { driver.Away(arguments.Seconds(1e10)); }},
+        {"play",
+         [&] { PlayAndSumUp(driver, arguments.IsEmpty() ? std::nullopt : std::optional(arguments.Seconds())); }},
         {"shot", [&] { Shoot(driver, arguments.Name()); }},
     };
     const std::map<std::string, std::function<void()>> plain{
