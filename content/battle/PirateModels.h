@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/base/Asset.h"
+#include "engine/render/Mesh.h"
+
+namespace content {
+
+enum class PirateRig { Sloop, Galleon };
+
+/// A pirate ship, bow along +Z, waterline at height 0.
+struct PirateModel {
+    /// Beam, height of the deck, and length.
+    engine::Vec3 size;
+    engine::Vec3 gunMount;
+    float mastHeight;
+    engine::Asset<engine::Mesh> ship;
+    /// Barrels and crates on deck, which the first hit knocks overboard.
+    engine::Asset<engine::Mesh> plunder;
+    engine::Asset<engine::Mesh> shadow;
+};
+
+const PirateModel& ModelOf(PirateRig rig);
+
+/// What is left of any pirate ship, each half in the place it had in the whole.
+const engine::Asset<engine::Mesh>& PirateWreckBow();
+const engine::Asset<engine::Mesh>& PirateWreckStern();
+/// A buoy under the black flag.
+const engine::Asset<engine::Mesh>& PirateBuoy();
+/// Carries one container.
+const engine::Asset<engine::Mesh>& LootRaft();
+
+}  // namespace content
