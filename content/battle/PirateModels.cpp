@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/base/Rng.h"
 #include "engine/base/RunLocal.h"
 #include "engine/render/MeshBuilder.h"
 
