@@ -168,8 +168,7 @@ PirateModel Finish(const MeshBuilder& ship, Vec3 size, float mastHeight) {
             .gunMount = {0, size.y * 1.06f, size.z * 0.27f},
             .mastHeight = mastHeight,
             .ship = ship.Finish(),
-            .plunder = BuildPlunder(size),
-            .shadow = MeshBuilder().SoftPatch(UP * 0.3f, Flat(size) + 14.f, 14, Rgb(0x0B3050, 0.35f)).Finish()};
+            .plunder = BuildPlunder(size)};
 }
 
 PirateModel BuildSloop() {
@@ -248,8 +247,8 @@ RunLocal<Stock> stock;
 
 }  // namespace
 
-const PirateModel& ModelOf(PirateRig rig) {
-    return stock->ships.at(std::size_t(rig));
+const PirateModel& ModelOf(PirateKind kind) {
+    return stock->ships.at(std::size_t(kind));
 }
 
 const Asset<Mesh>& PirateWreckBow() {

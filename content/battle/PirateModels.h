@@ -1,11 +1,12 @@
 #pragma once
 
+#include "content/battle/BattleRows.h"
 #include "engine/base/Asset.h"
 #include "engine/render/Mesh.h"
 
 namespace content {
 
-enum class PirateRig { Sloop, Galleon };
+
 
 /// A pirate ship, bow along +Z, waterline at height 0.
 struct PirateModel {
@@ -16,10 +17,9 @@ struct PirateModel {
     engine::Asset<engine::Mesh> ship;
     /// Barrels and crates on deck, which the first hit knocks overboard.
     engine::Asset<engine::Mesh> plunder;
-    engine::Asset<engine::Mesh> shadow;
 };
 
-const PirateModel& ModelOf(PirateRig rig);
+const PirateModel& ModelOf(PirateKind kind);
 
 /// What is left of any pirate ship, each half in the place it had in the whole.
 const engine::Asset<engine::Mesh>& PirateWreckBow();
