@@ -17,6 +17,7 @@ void SetUpContacts() {
     Physics::SetContact(PLAYER_LAYER, ZONE_LAYER);
     Physics::SetContact(SHELL_LAYER, PLAYER_LAYER);
     Physics::SetContact(SHELL_LAYER, ENEMY_LAYER);
+    Physics::SetContact(GUN_REACH_LAYER, ENEMY_LAYER);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ enum Layer {
     DETAIL_LAYER = 6,
     /// Seen on the map only.
     MAP_LAYER = 7,
+    /// The sphere in which the player's gun finds pirates.
+    GUN_REACH_LAYER = 12,
     /// The containers in the ship's hold.
     HOLD_LAYER = 16,
 };

@@ -162,23 +162,27 @@ void MakePirate(SceneObject& root, PirateKind pirateKind, const PirateZoneRow& z
 }
 
 /// Black flags mark the leash, so the player can tell where the pirates will give up.
-void AddBuoys(SceneObject& zone, float leash) {
+SceneObject& AddBuoys(SceneObject& zone, float leash) {
     constexpr int COUNT = 10;
+    SceneObject& ring = zone.AddChild("Buoys").SetLayer(DETAIL_LAYER);
     for (int i = 0; i < COUNT; ++i) {
         const Vec3 place = Euler(0, 360.f * float(i) / COUNT, 0) * FORWARD * leash;
-        SceneObject& buoy = AddModel(zone, "Buoy", PirateBuoy(), place).Object();
-        buoy.SetLayer(DETAIL_LAYER).SetRotation(NO_ROTATION);
+        SceneObject& buoy = AddModel(ring, "Buoy", PirateBuoy(), place).Object().SetRotation(NO_ROTATION);
         auto& bobbing = buoy.Add<WaterObjectTween>();
         bobbing.offsetMinPosition = bobbing.offsetMaxPosition = 0.7f;
         bobbing.offsetMinRotation = bobbing.offsetMaxRotation = 7;
     }
+    return ring;
 }
 
 }  // namespace
 
 void MakePirateZone(SceneObject& object, const PirateZoneRow& row) {
-    object.Add<EnemySpawner>().respawnTime = row.respawnSeconds;
-    AddBuoys(object, row.leash);
+    auto& spawner = object.Add<EnemySpawner>();
+    spawner.respawnTime = row.respawnSeconds;
+    SceneObject& buoys = AddBuoys(object, row.leash).SetActive(row.site.cloud.empty());
+    spawner.OnUnlocked.Add([&buoys] { buoys.SetActive(true); });
+
     for (std::size_t i = 0; i < row.ships.size(); ++i) {
         const float bearing = 360.f * float(i) / float(row.ships.size());
         SceneObject& ship = object.AddChild("Pirate", Euler(0, bearing, 0) * FORWARD * ANCHORAGE_RADIUS);

@@ -37,6 +37,7 @@ game::WorldPart ReadAsset(const Row& file, const std::vector<std::string>& partF
 void ReadContents(const Row& file, PartRow& part, PartReader& reader) {
     part.clouds = file.ReadEach("cloud", ReadCloud, reader);
     part.ports = file.ReadEach("port", ReadPort, reader);
+    part.pirates = file.ReadEach("pirates", ReadPirateZone, reader);
 }
 
 RunLocal<WorldTables> shipped{[] { return WorldTables::Load(Application->resourceFolder / "world"); }};
@@ -49,6 +50,7 @@ WorldTables WorldTables::Load(const std::filesystem::path& folder) {
     world.geography = ReadGeography(map);
     const auto partFiles = map.Get<std::vector<std::string>>("parts");
     map.RejectUnreadKeys();
+    world.battle = ReadBattleTable(folder / "battle.toml");
 
     for (const std::string& name : partFiles) {
         const Row file = Row::Load(folder / "parts" / (name + ".toml"));

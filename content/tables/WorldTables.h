@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/battle/BattleRows.h"
 #include "content/clouds/CloudRow.h"
 #include "content/ports/PortRow.h"
 #include "content/terrain/Geography.h"
@@ -21,11 +22,13 @@ struct PartRow {
 
     std::vector<CloudRow> clouds;
     std::vector<PortRow> ports;
+    std::vector<PirateZoneRow> pirates;
 };
 
 /// Everything in Resources/world, checked.
 struct WorldTables {
     Geography geography;
+    BattleTable battle;
     /// In the order of their scenes.
     std::vector<PartRow> parts;
     /// Of every site and cloud.
