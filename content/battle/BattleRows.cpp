@@ -1,5 +1,6 @@
 #include "content/battle/BattleRows.h"
 
+#include "content/cargo/CargoKind.h"
 #include "content/tables/PartReader.h"
 
 namespace content {

@@ -1,3 +1,4 @@
+#include "content/battle/ShipEffects.h"
 #include "content/scenes/Scenes.h"
 #include "content/ship/CameraRig.h"
 #include "content/ship/PlayerShip.h"
@@ -9,6 +10,7 @@ using namespace engine;
 
 void BuildMainScene(SceneObject& scene) {
     scene.AddChild("Managers");
+    MakeShipEffectPools(scene.AddChild("Ship Effects"));
     SceneObject& installers = scene.AddChild("Installers");
     installers.Add<game::MainCameraInstaller>()._cameraController = CameraRig();
     installers.Add<game::PlayerInstaller>()._playerUnit = PlayerShip();

@@ -1,5 +1,6 @@
 #include "content/scenes/PartScene.h"
 
+#include "content/battle/Pirates.h"
 #include "content/scenes/Scenes.h"
 #include "content/tables/WorldTables.h"
 
@@ -15,6 +16,7 @@ SceneObject& PartScene::Place(const Site& site) const {
 void BuildPartScene(SceneObject& scene, const PartRow& row) {
     PartScene part{row, scene, scene.AddChild("Contents")};
     for (const PortRow& port : row.ports) part.Place(port.site);
+    for (const PirateZoneRow& zone : row.pirates) MakePirateZone(part.Place(zone.site), zone);
 }
 
 }  // namespace content

@@ -32,6 +32,8 @@ ShipPart& MakeModule(SceneObject& object, Asset<Mesh> mesh, float back, float fr
     return part;
 }
 
+}  // namespace
+
 ShipPart& MakeSegment(SceneObject& object) {
     ShipPart& segment = MakeModule<MovePositionTween>(object, Models().segment, 0, SEGMENT_LENGTH);
     segment.Model()._duration = 0.55f;
@@ -39,8 +41,6 @@ ShipPart& MakeSegment(SceneObject& object) {
     segment._extraObject = AddHidden(segment.Model().Object(), "Crane", Models().crane);
     return segment;
 }
-
-}  // namespace
 
 ShipPart& MakeStern(SceneObject& object) {
     return MakeModule<TweenBase>(object, Models().stern, -STERN_LENGTH, 0);

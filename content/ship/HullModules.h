@@ -11,6 +11,7 @@ namespace content::hull {
 
 /// Its forward connection point is its origin.
 game::ShipPart& MakeStern(engine::SceneObject& object);
+game::ShipPart& MakeSegment(engine::SceneObject& object);
 engine::Template<game::ShipPart> SegmentTemplate();
 game::ShipPart& MakeBow(engine::SceneObject& object);
 
