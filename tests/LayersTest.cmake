@@ -1,0 +1,38 @@
+# Fails when a source file includes something from a layer above its own, or a library that is not its to use.
+# Run as: cmake -D ROOT=<repository> -P LayersTest.cmake
+
+set(game "core|ship|world|presentation|offers")
+set(devices "SDL|GLES|AL/|al\\.h|alc\\.h|alext\\.h|ft2build|freetype|curl/|openssl/")
+
+function(check folders allowed)
+    string(REPLACE "|" "/*;" patterns "${folders}/*")
+    list(TRANSFORM patterns PREPEND "${ROOT}/")
+    file(GLOB_RECURSE sources RELATIVE ${ROOT} ${patterns})
+    list(FILTER sources INCLUDE REGEX "\\.(h|cpp)$")
+    if(NOT sources)
+        message(SEND_ERROR "No sources in ${folders}")
+    endif()
+
+    foreach(source IN LISTS sources)
+        set(reach "${folders}|${allowed}")
+        if(source MATCHES "^offers/.*/(AdShower|PlovexInitializer)\\.")
+            string(APPEND reach "|Packages")
+        endif()
+        file(STRINGS ${ROOT}/${source} includes REGEX "^#include")
+        foreach(line IN LISTS includes)
+            if(line MATCHES "\"" AND NOT line MATCHES "\"(${reach})/")
+                message(SEND_ERROR "${source} may not ${line}")
+            elseif(line MATCHES "<(${devices})" AND NOT source MATCHES "^engine/")
+                message(SEND_ERROR "${source} may not ${line}")
+            endif()
+        endforeach()
+    endforeach()
+endfunction()
+
+check(engine engine)
+check(gamesaver engine)
+check(clients engine)
+check(Packages "engine|clients")
+check(${game} "engine|gamesaver")
+check(content "engine|gamesaver|${game}")
+check(app "engine|content")

@@ -1,0 +1,115 @@
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/Polygon.h"
+#include "engine/system/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "tests/engine/Probe.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+/// The camera looks straight down on the origin, and a unit is a pixel.
+class PictureTest : public ProbeTest {
+protected:
+    PictureTest() {
+        Screen::Resize({200, 400});
+        camera.lens.orthographicSize = 200;
+        camera.Object().SetPosition({0, 500, 0}).SetRotation(Euler(90, 0, 0));
+    }
+
+    MeshRenderer& AddBlock(Vec3 position, Color tint = WHITE) {
+        auto& renderer = Spawn().SetPosition(position).Add<MeshRenderer>();
+        renderer.mesh = block;
+        renderer.tint = tint;
+        return renderer;
+    }
+
+    Camera& camera = Make<Camera>();
+    Asset<Mesh> block = MeshBuilder().Box({}, Vec3(20), WHITE).Finish();
+};
+
+TEST_F(PictureTest, WhatIsInViewAndOnTheCamerasLayersIsDrawnInOneCallUnderTheScreen) {
+    AddBlock({50, 0, 100}, Rgb(0xFF0000));
+    AddBlock({50, -50, 100}, Rgb(0x00FF00));
+    AddBlock({500, 0, 0});
+    AddBlock({-50, 0, 100}).Object().SetLayer(3);
+    camera.cullingMask = ~MaskOf(3);
+    Spawn([](SceneObject& screen) {
+        screen.Add<ui::Element>();
+        screen.Add<ui::Canvas>().referenceSize = Screen::Size();
+        auto& pie =
+            screen.AddChild("Pie").Add<ui::Element>().Place(ui::CENTER, {}, Vec2(100)).Object().Add<ui::Image>();
+        pie.cornerRadius = 50;
+        pie.fill = ui::Image::Fill::Radial;
+        pie.fillAmount = 0.75f;
+    });
+
+    Window window({.isOffscreen = true});
+    EXPECT_EQ(window.Graphics().Draw().drawCalls, 2);
+    const Bitmap picture = Bitmap::FromPng(window.Graphics().Read().ToPng()).value();
+    const std::pair<Int2, Color> expected[]{{{150, 100}, Rgb(0xFF0000)}, {{50, 100}, BLACK}, {{120, 180}, WHITE},
+                                            {{80, 220}, WHITE},          {{80, 180}, BLACK}, {{146, 246}, BLACK}};
+    for (const auto& [at, color] : expected) {
+        EXPECT_LT(glm::distance(Color(picture.At(at.x, at.y)) / 255.f, color), 0.02) << at.x << ", " << at.y;
+    }
+}
+
+TEST_F(PictureTest, ProjectionAndVisibilityNeedNoDevice) {
+    EXPECT_LT(glm::distance(camera.WorldToScreen({50, 0, 100}), Vec3(150, 300, 500)), 0.01);
+    EXPECT_LT(glm::distance(camera.ScreenToGround({150, 300}), Vec3(50, 0, 100)), 0.01);
+
+    SceneObject& object = AddBlock({105, 0, 0}).Object();
+    Watch(object);
+    Take();
+    Frames(2);
+    object.SetPosition({115, 0, 0});
+    Frames(2);
+    EXPECT_THAT(Take(), ElementsAre("Test.Started", "Test.Visible", "Test.Invisible"));
+}
+
+TEST_F(PictureTest, TheVirtualCameraEnabledLastTakesTheViewAndGivesItBack) {
+    const auto addView = [](float size) -> VirtualCamera& {
+        return Make<VirtualCamera>([=](VirtualCamera& view) { view.lens.orthographicSize = size; });
+    };
+    addView(100);
+    Frames();
+    EXPECT_EQ(camera.lens.orthographicSize, 100);
+
+    VirtualCamera& wide = addView(400);
+    Advance(wide.blendIn / 2);
+    EXPECT_NEAR(camera.lens.orthographicSize, 200, 10);
+    wide.Object().SetActive(false);
+    Advance(1);
+    EXPECT_EQ(camera.lens.orthographicSize, 100);
+}
+
+TEST(MeshTest, SolidsFaceOutwardsAlsoWhenMirrored) {
+    const polygon::Outline square{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+    for (const float mirror : {1.f, -1.f}) {
+        MeshBuilder mesh;
+        MeshBuilder view = mesh.At({}, NO_ROTATION, {mirror, 1, 1}).Closed();
+        view.BevelBox(-UP, Vec3(2), 0.3f, WHITE)
+            .Cone(-UP, 1, 2, WHITE)
+            .Ball({}, 1, WHITE)
+            .Prism(square, -1, 1, WHITE, WHITE)
+            .Beam(-RIGHT, RIGHT, 1, WHITE);
+        const Asset<Mesh> solid = mesh.Finish();
+        for (const Vertex& vertex : solid->vertices) ASSERT_GT(glm::dot(vertex.normal, vertex.position), 0);
+    }
+}
+
+TEST(MeshTest, AConcaveOutlineIsCoveredExactly) {
+    const polygon::Outline comb{{0, 0}, {5, 0}, {5, 3}, {4, 3}, {4, 1}, {3, 1},
+                                {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};
+    float area = 0;
+    for (const auto& [a, b, c] : polygon::Triangulate(comb))
+        area += std::abs(polygon::SignedArea(std::array{comb[a], comb[b], comb[c]}));
+    EXPECT_FLOAT_EQ(area, 11);
+}
+
+}  // namespace
+}  // namespace engine

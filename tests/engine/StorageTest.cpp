@@ -1,0 +1,68 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include "engine/platform/Desktop.h"
+#include "engine/system/Files.h"
+#include "engine/system/Preferences.h"
+#include "tests/support/TestEngine.h"
+
+namespace engine {
+namespace {
+
+using StorageTest = test::EngineTest;
+
+TEST_F(StorageTest, AWriteThatFailsHalfwayLeavesTheOldFileWholeAndIsLoggedOnce) {
+    const auto path = dataFolder.Path() / "new folder" / "file";
+    ASSERT_TRUE(files::Write(path, "old"));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{8, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool anyWritten = files::Write(path, "more than eight bytes") || files::Write(path, "and the same again");
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_FALSE(anyWritten);
+    EXPECT_EQ(files::Read(path), "old");
+    EXPECT_EQ(TakeErrors().size(), 1);
+}
+
+TEST_F(StorageTest, PreferencesKeepTheirTypesAcrossARestart) {
+    Preferences::SetInt("int", -3);
+    Preferences::SetFloat("float", 2);
+    Preferences::SetString("text", "Привет");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("int"), -3);
+    EXPECT_EQ(Preferences::GetFloat("float"), 2);
+    EXPECT_EQ(Preferences::GetString("text"), "Привет");
+    EXPECT_EQ(Preferences::GetInt("text", 9), 9);
+}
+
+TEST_F(StorageTest, EveryUnreadablePreferenceFileIsKept) {
+    const auto path = dataFolder.Path() / Preferences::FILE_NAME;
+    for (const char* damaged : {R"({"cut":)", "[1]"}) {
+        files::Write(path, damaged);
+        Restart();
+        Preferences::SetInt("key", 1);
+        Preferences::Flush();
+        EXPECT_EQ(TakeErrors().size(), 1);
+    }
+    EXPECT_EQ(files::Read(path.native() + ".unreadable"), R"({"cut":)");
+    EXPECT_EQ(files::Read(path.native() + ".unreadable-2"), "[1]");
+}
+
+TEST_F(StorageTest, ADataFolderIsHeldByOneAtATimeAndMustBeWritable) {
+    {
+        const desktop::FolderLock lock(dataFolder.Path());
+        EXPECT_THROW(desktop::FolderLock{dataFolder.Path()}, std::runtime_error);
+    }
+    EXPECT_NO_THROW(desktop::FolderLock{dataFolder.Path()});
+    EXPECT_TRUE(std::filesystem::is_empty(dataFolder.Path()));
+    EXPECT_THROW(desktop::FolderLock{"/proc"}, std::runtime_error);
+}
+
+}  // namespace
+}  // namespace engine
