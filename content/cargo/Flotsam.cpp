@@ -1,0 +1,94 @@
+#include "content/cargo/Flotsam.h"
+
+#include "content/Layers.h"
+#include "content/Models.h"
+#include "content/Palette.h"
+#include "content/cargo/Containers.h"
+#include "content/scenes/PartScene.h"
+#include "content/sounds/Sounds.h"
+#include "content/tables/PartReader.h"
+#include "content/tables/Row.h"
+#include "core/cargo/PicableZoneSaver.h"
+#include "core/save/UniqueObjectID.h"
+#include "core/transfer/PickableZone.h"
+#include "engine/physics/Collider.h"
+#include "presentation/tweens/RotationTweens.h"
+
+namespace content {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr float REACH = 20;
+/// Between neighbours in a patch.
+constexpr float SCATTER = 19;
+constexpr float GOLDEN_ANGLE = 137.5f;
+
+void Raft(MeshBuilder& mesh) {
+    for (int plank = -2; plank <= 2; ++plank) {
+        mesh.Box({0, -1, 2.5f * float(plank)}, {plank % 2 ? 13 : 14.5f, 2.2f, 2.2f}, Shade(palette::WOOD, plank % 2 ? 1.15f : 1.3f));
+    }
+}
+
+void Foam(MeshBuilder& mesh) {
+    mesh.Ring(UP * 0.3f, 8.5f, 13, WithAlpha(palette::FOAM, 0.8f), WithAlpha(palette::FOAM, 0), 10);
+}
+
+/// A spawner would refill it; this one is taken once in a game.
+void MakeOneOff(PickableZone& zone, ContainerTypes cargo, std::string id) {
+    ContainersData()->GetContainer(cargo).Instantiate(zone._placeholder->Object());
+    zone.Object().Add<UniqueObjectID>()._id = std::move(id);
+    zone.Object().Add<PicableZoneInitialization>();
+    zone.OnPickedUp.Add(&zone, [&zone] { zone.Object().Destroy(); });
+}
+
+}  // namespace
+
+FlotsamRow ReadFlotsam(const Row& row, PartReader& part) {
+    FlotsamRow flotsam{part.ReadSite(row), ReadCargo(row, "cargo"), row.AtLeast("count", 1)};
+    if (row.Has("respawn")) flotsam.respawnSeconds = row.AtLeast("respawn", 1.f);
+    return flotsam;
+}
+
+PickableZone& MakePickUp(SceneObject& object) {
+    SceneObject& raft = AddModel(object.SetLayer(DETAIL_LAYER), "Raft", Shared<Raft>()).Object();
+    AddModel(object, "Foam", Shared<Foam>(), Vec3(0), Material::Decal());
+
+    auto& rocking = raft.Add<RotationLoopTween>();
+    rocking._startValue = {-5, 0, 4};
+    rocking._endValue = {5, 0, -4};
+    rocking._duration = 1.6f;
+    rocking._easeType = Ease::InOutSine;
+    rocking._loopType = LoopType::Yoyo;
+    rocking._executeOnEnable = true;
+
+    auto& trigger = object.SetLayer(ZONE_LAYER).Add<SphereCollider>();
+    trigger.SetRadius(REACH);
+
+    auto& zone = object.Add<PickableZone>();
+    zone._placeholder = AddSlot(raft, UP * 1.2f);
+    zone._playerTrigger = trigger;
+    zone._isPickable = true;
+    zone.OnPickedUp.Add(Sounding(sounds::Handover()));
+    return zone;
+}
+
+void MakeFlotsam(const PartScene& part, const FlotsamRow& row) {
+    SceneObject& patch = part.Place(row.site);
+    for (int i = 0; i < row.count; ++i) {
+        const Quat turn = Euler(0, GOLDEN_ANGLE * float(i), 0);
+        SceneObject& piece = patch.AddChild("Adrift", turn * FORWARD * (SCATTER * std::sqrt(1.5f * float(i)))).SetLocalRotation(turn);
+        PickableZone& zone = MakePickUp(piece);
+        if (row.respawnSeconds) {
+            auto& spawner = piece.Add<ContainerSpawner>();
+            spawner._currentType = row.cargo;
+            spawner._respawnDelayInSec = *row.respawnSeconds;
+        } else {
+            MakeOneOff(zone, row.cargo, fmt::format("{} {}", row.site.name, i + 1));
+        }
+    }
+}
+
+}  // namespace content

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "content/tables/Site.h"
+#include "core/cargo/ContainerTypes.h"
+
+namespace engine {
+class SceneObject;
+}
+namespace game {
+class PickableZone;
+}
+
+namespace content {
+
+class PartReader;
+class Row;
+struct PartScene;
+
+/// Cargo adrift, free for any ship that sails through it.
+struct FlotsamRow {
+    Site site;
+    game::ContainerTypes cargo = game::ContainerTypes::Red;
+    int count = 1;
+    /// Seconds until a container that was taken is back. Without them it is gone for good.
+    std::optional<float> respawnSeconds;
+};
+
+FlotsamRow ReadFlotsam(const Row& row, PartReader& part);
+void MakeFlotsam(const PartScene& part, const FlotsamRow& row);
+
+/// An empty slot afloat, whose container goes to the ship that touches it.
+game::PickableZone& MakePickUp(engine::SceneObject& object);
+
+}  // namespace content

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+class SceneObject;
+}
+namespace game {
+class UIEventHandler;
+class UpgradeSystemUI;
+}  // namespace game
+
+namespace content {
+
+struct UpgradeScreen {
+    engine::Ref<game::UpgradeSystemUI> screen;
+    /// Takes the HUD's buttons away for a battle.
+    engine::Ref<game::UIEventHandler> battleEvents;
+    /// Holds the button that opens the screen.
+    engine::Ref<engine::SceneObject> opener;
+};
+
+/// The upgrade screen, on a canvas of its own, and its button on the HUD. The ship and the camera must exist.
+UpgradeScreen AddUpgradeScreen(engine::SceneObject& scene, engine::SceneObject& hud);
+
+}  // namespace content
