@@ -12,7 +12,8 @@
 #include "core/save/UniqueObjectID.h"
 #include "core/transfer/PickableZone.h"
 #include "engine/physics/Collider.h"
-#include "presentation/tweens/RotationTweens.h"
+#include "engine/tween/Tween.h"
+#include "presentation/tweens/WaterObjectTween.h"
 
 namespace content {
 
@@ -21,9 +22,11 @@ using namespace game;
 
 namespace {
 
-constexpr float REACH = 20;
+constexpr float REACH = 18;
+/// Larger than life, to be seen from afar.
+constexpr float MAGNIFIED = 1.6f;
 /// Between neighbours in a patch.
-constexpr float SCATTER = 19;
+constexpr float SCATTER = 36;
 constexpr float GOLDEN_ANGLE = 137.5f;
 
 void Raft(MeshBuilder& mesh) {
@@ -36,33 +39,14 @@ void Foam(MeshBuilder& mesh) {
     mesh.Ring(UP * 0.3f, 8.5f, 13, WithAlpha(palette::FOAM, 0.8f), WithAlpha(palette::FOAM, 0), 10);
 }
 
-/// A spawner would refill it; this one is taken once in a game.
-void MakeOneOff(PickableZone& zone, ContainerTypes cargo, std::string id) {
-    ContainersData()->GetContainer(cargo).Instantiate(zone._placeholder->Object());
-    zone.Object().Add<UniqueObjectID>()._id = std::move(id);
-    zone.Object().Add<PicableZoneInitialization>();
-    zone.OnPickedUp.Add(&zone, [&zone] { zone.Object().Destroy(); });
-}
-
-}  // namespace
-
-FlotsamRow ReadFlotsam(const Row& row, PartReader& part) {
-    FlotsamRow flotsam{part.ReadSite(row), ReadCargo(row, "cargo"), row.AtLeast("count", 1)};
-    if (row.Has("respawn")) flotsam.respawnSeconds = row.AtLeast("respawn", 1.f);
-    return flotsam;
-}
-
+/// An empty slot afloat, whose container goes to the ship that touches it.
 PickableZone& MakePickUp(SceneObject& object) {
     SceneObject& raft = AddModel(object.SetLayer(DETAIL_LAYER), "Raft", Shared<Raft>()).Object();
     AddModel(object, "Foam", Shared<Foam>(), Vec3(0), Material::Decal());
 
-    auto& rocking = raft.Add<RotationLoopTween>();
-    rocking._startValue = {-5, 0, 4};
-    rocking._endValue = {5, 0, -4};
-    rocking._duration = 1.6f;
-    rocking._easeType = Ease::InOutSine;
-    rocking._loopType = LoopType::Yoyo;
-    rocking._executeOnEnable = true;
+    auto& rocking = raft.Add<WaterObjectTween>();
+    rocking.offsetMinPosition = rocking.offsetMaxPosition = 0.7f;
+    rocking.offsetMinRotation = rocking.offsetMaxRotation = 6;
 
     auto& trigger = object.SetLayer(ZONE_LAYER).Add<SphereCollider>();
     trigger.SetRadius(REACH);
@@ -75,11 +59,27 @@ PickableZone& MakePickUp(SceneObject& object) {
     return zone;
 }
 
+/// Its one container is taken once in a game.
+void MakeOneOff(PickableZone& zone, ContainerTypes cargo, std::string id) {
+    ContainersData()->GetContainer(cargo).Instantiate(zone._placeholder->Object());
+    zone.Object().Add<UniqueObjectID>()._id = std::move(id);
+    zone.Object().Add<PicableZoneInitialization>();
+    zone.OnPickedUp.Add(&zone, [&raft = zone.Object()] { tween::Scale(raft, Vec3(0), 0.5f).SetEase(Ease::InBack).OnComplete(&raft, &SceneObject::Destroy); });
+}
+
+}  // namespace
+
+FlotsamRow ReadFlotsam(const Row& row, PartReader& part) {
+    FlotsamRow flotsam{part.ReadSite(row), ReadCargoKind(row, "cargo"), row.AtLeast("count", 1)};
+    if (row.Has("respawn")) flotsam.respawnSeconds = row.AtLeast("respawn", 1.f);
+    return flotsam;
+}
+
 void MakeFlotsam(const PartScene& part, const FlotsamRow& row) {
     SceneObject& patch = part.Place(row.site);
     for (int i = 0; i < row.count; ++i) {
         const Quat turn = Euler(0, GOLDEN_ANGLE * float(i), 0);
-        SceneObject& piece = patch.AddChild("Adrift", turn * FORWARD * (SCATTER * std::sqrt(1.5f * float(i)))).SetLocalRotation(turn);
+        SceneObject& piece = patch.AddChild("Adrift", turn * FORWARD * (SCATTER * std::sqrt(1.5f * float(i)))).SetLocalRotation(turn).SetLocalScale(Vec3(MAGNIFIED));
         PickableZone& zone = MakePickUp(piece);
         if (row.respawnSeconds) {
             auto& spawner = piece.Add<ContainerSpawner>();

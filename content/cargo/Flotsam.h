@@ -5,13 +5,6 @@
 #include "content/tables/Site.h"
 #include "core/cargo/ContainerTypes.h"
 
-namespace engine {
-class SceneObject;
-}
-namespace game {
-class PickableZone;
-}
-
 namespace content {
 
 class PartReader;
@@ -29,8 +22,5 @@ struct FlotsamRow {
 
 FlotsamRow ReadFlotsam(const Row& row, PartReader& part);
 void MakeFlotsam(const PartScene& part, const FlotsamRow& row);
-
-/// An empty slot afloat, whose container goes to the ship that touches it.
-game::PickableZone& MakePickUp(engine::SceneObject& object);
 
 }  // namespace content

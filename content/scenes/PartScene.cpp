@@ -17,6 +17,7 @@ void BuildPartScene(SceneObject& scene, const PartRow& row) {
     PartScene part{row, scene, scene.AddChild("Contents")};
     for (const PortRow& port : row.ports) part.Place(port.site);
     for (const PirateZoneRow& zone : row.pirates) MakePirateZone(part.Place(zone.site), zone);
+    for (const FlotsamRow& flotsam : row.flotsam) MakeFlotsam(part, flotsam);
 }
 
 }  // namespace content

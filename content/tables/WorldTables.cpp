@@ -36,6 +36,7 @@ game::WorldPart ReadAsset(const Row& file, const std::vector<std::string>& partF
 
 void ReadContents(const Row& file, PartRow& part, PartReader& reader) {
     part.clouds = file.ReadEach("cloud", ReadCloud, reader);
+    part.flotsam = file.ReadEach("flotsam", ReadFlotsam, reader);
     part.ports = file.ReadEach("port", ReadPort, reader);
     part.pirates = file.ReadEach("pirates", ReadPirateZone, reader);
 }
@@ -51,6 +52,7 @@ WorldTables WorldTables::Load(const std::filesystem::path& folder) {
     const auto partFiles = map.Get<std::vector<std::string>>("parts");
     map.RejectUnreadKeys();
     world.battle = ReadBattleTable(folder / "battle.toml");
+    world.upgrades = ReadUpgrades(Row::Load(folder / "upgrades.toml"));
 
     for (const std::string& name : partFiles) {
         const Row file = Row::Load(folder / "parts" / (name + ".toml"));

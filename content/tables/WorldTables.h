@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "content/battle/BattleRows.h"
+#include "content/cargo/Flotsam.h"
+#include "content/ship/UpgradeTable.h"
 #include "content/clouds/CloudRow.h"
 #include "content/ports/PortRow.h"
 #include "content/terrain/Geography.h"
@@ -21,6 +23,7 @@ struct PartRow {
     engine::Asset<game::WorldPart> asset;
 
     std::vector<CloudRow> clouds;
+    std::vector<FlotsamRow> flotsam;
     std::vector<PortRow> ports;
     std::vector<PirateZoneRow> pirates;
 };
@@ -29,6 +32,7 @@ struct PartRow {
 struct WorldTables {
     Geography geography;
     BattleTable battle;
+    UpgradeTable upgrades;
     /// In the order of their scenes.
     std::vector<PartRow> parts;
     /// Of every site and cloud.

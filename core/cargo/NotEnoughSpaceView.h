@@ -11,7 +11,6 @@ public:
 
 private:
     void Started() override;
-    engine::Routine ListenOnceShipIsReady();
 
     engine::Ref<engine::SceneObject> text;
 };

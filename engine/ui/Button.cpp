@@ -2,8 +2,12 @@
 
 namespace engine::ui {
 
+void Button::SetInteractable(bool isInteractable) {
+    if (std::exchange(_isInteractable, isInteractable) != isInteractable) OnInteractableChanged.Raise(isInteractable);
+}
+
 void Button::PointerDown(const Touch&) {
-    if (isInteractable) ScaleFace(0.92f, Ease::OutQuad);
+    if (_isInteractable) ScaleFace(0.92f, Ease::OutQuad);
 }
 
 void Button::PointerUp(const Touch&) {
@@ -11,7 +15,7 @@ void Button::PointerUp(const Touch&) {
 }
 
 void Button::Clicked(const Touch&) {
-    if (!isInteractable) return;
+    if (!_isInteractable) return;
     OnAnyClick->Raise();
     OnClick.Raise();
 }

@@ -11,10 +11,14 @@ public:
     /// Presses in under the finger. A child, so that the button's own scale is free for other animations.
     Ref<SceneObject> face;
 
-    bool isInteractable = true;
     Event<> OnClick;
     /// Raised before the OnClick of any button.
     static inline RunLocal<Event<>> OnAnyClick;
+    /// For the look of a button that cannot be pressed.
+    Event<bool> OnInteractableChanged;
+
+    bool IsInteractable() const { return _isInteractable; }
+    void SetInteractable(bool isInteractable);
 
 private:
     void PointerDown(const Touch&) override;
@@ -23,6 +27,7 @@ private:
     void ScaleFace(float scale, Ease ease);
 
     Tween _press;
+    bool _isInteractable = true;
 };
 
 }  // namespace engine::ui

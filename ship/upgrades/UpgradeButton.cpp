@@ -40,7 +40,7 @@ void UpgradeButton::UpdateButton(Upgrade utype) {
 void UpgradeButton::CheckColors() {
     const bool hasNextLevel = _upgradeSystem->CanBeUpgraded(_currentUpgradeType);
     const bool canBuy = hasNextLevel && _playerMoneyHolder->CanGetMoney(_currentCost);
-    _button->isInteractable = canBuy;
+    _button->SetInteractable(canBuy);
     ShowPrice(*_moneyText, _currentCost, canBuy, canBuy ? _baseColor : _disabledColor);
     ShowPrice(*_rewardMoneyText, _currentCost, true, _rewardColor);
     if (hasNextLevel) return;
