@@ -3,6 +3,7 @@
 #include "content/Layers.h"
 #include "content/Models.h"
 #include "content/Palette.h"
+#include "content/cargo/CargoKind.h"
 #include "content/cargo/Containers.h"
 #include "content/scenes/PartScene.h"
 #include "content/sounds/Sounds.h"
@@ -31,7 +32,8 @@ constexpr float GOLDEN_ANGLE = 137.5f;
 
 void Raft(MeshBuilder& mesh) {
     for (int plank = -2; plank <= 2; ++plank) {
-        mesh.Box({0, -1, 2.5f * float(plank)}, {plank % 2 ? 13 : 14.5f, 2.2f, 2.2f}, Shade(palette::WOOD, plank % 2 ? 1.15f : 1.3f));
+        mesh.Box({0, -1, 2.5f * float(plank)}, {plank % 2 ? 13 : 14.5f, 2.2f, 2.2f},
+                 Shade(palette::WOOD, plank % 2 ? 1.15f : 1.3f));
     }
 }
 
@@ -64,7 +66,9 @@ void MakeOneOff(PickableZone& zone, ContainerTypes cargo, std::string id) {
     ContainersData()->GetContainer(cargo).Instantiate(zone._placeholder->Object());
     zone.Object().Add<UniqueObjectID>()._id = std::move(id);
     zone.Object().Add<PicableZoneInitialization>();
-    zone.OnPickedUp.Add(&zone, [&raft = zone.Object()] { tween::Scale(raft, Vec3(0), 0.5f).SetEase(Ease::InBack).OnComplete(&raft, &SceneObject::Destroy); });
+    zone.OnPickedUp.Add(&zone, [&raft = zone.Object()] {
+        tween::Scale(raft, Vec3(0), 0.5f).SetEase(Ease::InBack).OnComplete(&raft, &SceneObject::Destroy);
+    });
 }
 
 }  // namespace
@@ -79,7 +83,9 @@ void MakeFlotsam(const PartScene& part, const FlotsamRow& row) {
     SceneObject& patch = part.Place(row.site);
     for (int i = 0; i < row.count; ++i) {
         const Quat turn = Euler(0, GOLDEN_ANGLE * float(i), 0);
-        SceneObject& piece = patch.AddChild("Adrift", turn * FORWARD * (SCATTER * std::sqrt(1.5f * float(i)))).SetLocalRotation(turn).SetLocalScale(Vec3(MAGNIFIED));
+        SceneObject& piece = patch.AddChild("Adrift", turn * FORWARD * (SCATTER * std::sqrt(1.5f * float(i))))
+                                 .SetLocalRotation(turn)
+                                 .SetLocalScale(Vec3(MAGNIFIED));
         PickableZone& zone = MakePickUp(piece);
         if (row.respawnSeconds) {
             auto& spawner = piece.Add<ContainerSpawner>();

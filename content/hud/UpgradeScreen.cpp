@@ -87,7 +87,8 @@ void AddPrice(UpgradeButton& row, const RowLook& look) {
 }
 
 UpgradeButton& AddUpgradeRow(SceneObject& sheet, const RowLook& look) {
-    SceneObject& card = AddBox(sheet, fmt::format("{} upgrade", look.name), Sized(ROW_WIDTH, 176), palette::MIST, 40).Object();
+    SceneObject& card =
+        AddBox(sheet, fmt::format("{} upgrade", look.name), Sized(ROW_WIDTH, 176), palette::MIST, 40).Object();
     AddPulse(card, 1.04f);
     auto& row = card.Add<UpgradeButton>();
     row._currentUpgradeType = look.upgrade;
@@ -118,7 +119,7 @@ void AddSheet(UpgradeSystemUI& screen) {
 
     AddHeading(sheet);
     for (const RowLook& look : ROWS) screen._upgradeButtons.emplace_back(AddUpgradeRow(sheet, look));
-    AddCloseButton(sheet, "Close upgrades").OnClick.Add(&screen, &UpgradeSystemUI::DisableScreen);
+    AddCloseButton(sheet, "Close").OnClick.Add(&screen, &UpgradeSystemUI::DisableScreen);
 
     EnableObjectByScaleTween& appearance = AddAppearance(sheet);
     screen.OnScreenEnable.Add(&appearance, &EnableObjectByScaleTween::EnableObject);
@@ -127,7 +128,8 @@ void AddSheet(UpgradeSystemUI& screen) {
 
 /// The tutorial switches the button itself, so a battle takes away the element around it.
 SceneObject& AddOpener(SceneObject& hud, UpgradeSystemUI& screen, UIEventHandler& battleEvents) {
-    SceneObject& opener = AddElement(hud, "Upgrades corner", {ui::BOTTOM_RIGHT, {-MARGIN, BANNER_HEIGHT + MARGIN}, Vec2(180)}).Object();
+    SceneObject& opener =
+        AddElement(hud, "Upgrades corner", {ui::BOTTOM_RIGHT, {-MARGIN, BANNER_HEIGHT + MARGIN}, Vec2(180)}).Object();
     SceneObject& unlessInBattle = AddElement(opener, "Unless in battle", FILL).Object();
     EnableObjectByScaleTween& appearance = AddAppearance(unlessInBattle);
     battleEvents.OnDiscardButtonsOnBattle.Add(&appearance, &EnableObjectByScaleTween::DisableObject);
@@ -147,12 +149,14 @@ void FitViewToShip(VirtualCamera& view, ShipResizer& hull) {
     };
     const auto fittingSize = [&hull] { return 40 + 1.08f * ShipLength(hull.CurrentLengthLevel()); };
     setSize(fittingSize());
-    hull.OnValuesChanged.Add(&view, [=, &view] { tween::Value(view, view.lens.orthographicSize, fittingSize(), 0.5f, setSize); });
+    hull.OnValuesChanged.Add(
+        &view, [=, &view] { tween::Value(view, view.lens.orthographicSize, fittingSize(), 0.5f, setSize); });
 }
 
 }  // namespace
 
 UpgradeScreen AddUpgradeScreen(SceneObject& scene, SceneObject& hud) {
+    ui::Text::SetNumberedSprites({{"coin"}, {"coin-grey"}});
     auto& screen = AddScreen(scene, "Upgrade screen", WINDOW_ORDER - 1).Add<UpgradeSystemUI>();
     AddSheet(screen);
     FitViewToShip(CameraController::Instance->CameraOf(CameraType::UpgradeCamera), PlayerUnit::Instance->ShipResizer());

@@ -1,4 +1,6 @@
 #include "content/battle/ShipEffects.h"
+#include "content/cargo/Containers.h"
+#include "content/cargo/Currency.h"
 #include "content/scenes/Scenes.h"
 #include "content/ship/CameraRig.h"
 #include "content/ship/PlayerShip.h"
@@ -9,8 +11,10 @@ namespace content {
 using namespace engine;
 
 void BuildMainScene(SceneObject& scene) {
-    scene.AddChild("Managers");
     MakeShipEffectPools(scene.AddChild("Ship Effects"));
+    SceneObject& managers = scene.AddChild("Managers");
+    AddContainerPool(managers);
+    AddCurrencyPool(managers);
     SceneObject& installers = scene.AddChild("Installers");
     installers.Add<game::MainCameraInstaller>()._cameraController = CameraRig();
     installers.Add<game::PlayerInstaller>()._playerUnit = PlayerShip();

@@ -1,3 +1,5 @@
+#include "content/hud/Counters.h"
+#include "content/hud/UpgradeScreen.h"
 #include "content/scenes/Scenes.h"
 #include "content/ship/Stick.h"
 #include "content/widgets/Widgets.h"
@@ -10,7 +12,10 @@ using namespace engine;
 void BuildUiScene(SceneObject& scene) {
     MakeMarkerScreen(scene);
     MakeStick(scene);
-    AddScreen(scene, "Hud", HUD_ORDER);
+    SceneObject& hud = AddScreen(scene, "Hud", HUD_ORDER);
+    AddCounters(hud);
+    AddProfitLabel(hud);
+    AddUpgradeScreen(scene, hud);
 }
 
 }  // namespace content

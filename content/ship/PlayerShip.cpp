@@ -1,7 +1,10 @@
 #include "content/ship/PlayerShip.h"
 
 #include "content/Layers.h"
+#include "content/ship/ShipBody.h"
+#include "content/ship/ShipTrade.h"
 #include "content/sounds/Sounds.h"
+#include "content/tables/WorldTables.h"
 #include "core/save/SaveRecords.h"
 #include "core/zones/PlayerTrigger.h"
 #include "engine/physics/Collider.h"
@@ -10,6 +13,7 @@
 #include "ship/camera/IdleStateCameraHandler.h"
 #include "ship/camera/PlayerCameraController.h"
 #include "ship/camera/PlayerCameraTargetController.h"
+#include "ship/hull/ShipResizer.h"
 #include "ship/movement/MoveSoundFX.h"
 #include "ship/movement/PlayerInput.h"
 #include "ship/movement/PlayerMoveController.h"
@@ -22,14 +26,11 @@ using namespace game;
 
 namespace {
 
-/// Of the ship as it starts.
-constexpr Vec3 HULL_SIZE{26, 30, 75};
-
 void AddHullCollider(SceneObject& root) {
     root.SetTag(std::string(PlayerTrigger::PLAYER_TAG));
     auto& hull = root.SetLayer(PLAYER_LAYER).Add<BoxCollider>();
     hull.isBody = true;
-    hull.SetSize(HULL_SIZE);
+    hull.SetSize({hull::BEAM, 30, ShipLength(Tables().upgrades.rows)});
 }
 
 PlayerMoveController& AddHelm(PlayerUnit& unit) {
@@ -46,19 +47,25 @@ PlayerMoveController& AddHelm(PlayerUnit& unit) {
     helm._breakingAngle = 70;
     helm._rotationBreakCoefficient = 0.55f;
 
-    helm._shipNosePoint = root.AddChild("Nose", FORWARD * (HULL_SIZE.z / 2));
     helm._layerMask = MaskOf(OBSTACLE_LAYER);
     helm._collisionRadius = 14;
     helm._collisionStoppingCoef = 0.9f;
     helm._collisionSmoothing = 0.2f;
 
-    helm._rollRoot = root.AddChild("Roll").SetLayer(DEFAULT_LAYER);
     helm._rollMaxAngle = 45;
     helm._rollSpeed = 6;
     helm._minRollCoef = 0.7f;
 
     root.Add<PlayerInputDisabler>();
     return helm;
+}
+
+/// All that is seen of the ship is below "Model".
+void AddBody(PlayerUnit& unit, PlayerMoveController& helm) {
+    SceneObject& waterline = unit.Object().AddChild("Model").SetLayer(DEFAULT_LAYER).AddChild("Waterline");
+    helm._rollRoot = waterline.AddChild("Roll");
+    AddShipBody(unit, waterline, *helm._rollRoot, Tables().upgrades);
+    helm._shipNosePoint = unit.ShipResizer().FrontPart().ShipPart().ForwardConnectionPoint();
 }
 
 void AddEngineSound(PlayerMoveController& helm) {
@@ -79,8 +86,10 @@ void AddCameraWork(PlayerUnit& unit, PlayerMoveController& helm) {
     lookAhead._moveController = helm;
     lookAhead._maxDistance = 90;
     lookAhead._targetChangePositionSpeed = 1.6f;
-    for (const CameraType view : {CameraType::NearCamera, CameraType::TravelCamera}) rig.CameraOf(view).follow = lookAhead._cameraTarget;
-    for (const CameraType view : {CameraType::UpgradeCamera, CameraType::GlobalMapCamera}) rig.CameraOf(view).follow = root;
+    for (const CameraType view : {CameraType::NearCamera, CameraType::TravelCamera})
+        rig.CameraOf(view).follow = lookAhead._cameraTarget;
+    for (const CameraType view : {CameraType::UpgradeCamera, CameraType::GlobalMapCamera})
+        rig.CameraOf(view).follow = root;
 
     auto& idle = root.Add<IdleStateCameraHandler>();
     idle._unit = unit;
@@ -93,6 +102,9 @@ PlayerUnit& BuildShip(SceneObject& root) {
     auto& unit = root.Add<PlayerUnit>();
     AddHullCollider(root);
     PlayerMoveController& helm = AddHelm(unit);
+    AddBody(unit, helm);
+    AddShipTrade(unit);
+    AddShipLabels(unit);
     AddEngineSound(helm);
     AddCameraWork(unit, helm);
     return unit;
