@@ -1,6 +1,7 @@
 #include "content/battle/ShipEffects.h"
 #include "content/cargo/Containers.h"
 #include "content/cargo/Currency.h"
+#include "content/adverts/Adverts.h"
 #include "content/scenes/Scenes.h"
 #include "content/ship/CameraRig.h"
 #include "content/ship/PlayerShip.h"
@@ -18,6 +19,7 @@ void BuildMainScene(SceneObject& scene) {
     SceneObject& installers = scene.AddChild("Installers");
     installers.Add<game::MainCameraInstaller>()._cameraController = CameraRig();
     installers.Add<game::PlayerInstaller>()._playerUnit = PlayerShip();
+    AddAdverts(scene);
 }
 
 }  // namespace content

@@ -1,10 +1,14 @@
 #include "offers/adverts/AdShower.h"
 
+#include "Packages/com.px.sdk/PXSdk.h"
+#include "core/save/GameSaver.h"
 #include "offers/adverts/AdsTimer.h"
+#include "presentation/screen/PlayerInputScreen.h"
 
 namespace game {
 
 using namespace engine;
+using px::PXSdk;
 
 namespace {
 
@@ -17,26 +21,28 @@ void HoldInterstitials() {
 void AdShower::ShowInterstitial() {
     if (AdsTimer::Instance && !AdsTimer::Instance->IsTimerReady) return Log::Error("Timer is nit ready");
     if (!IsAdsBlocked() || !IsInterstitialReady()) return Log::Info("Can't Show Interstitial");
+    PXSdk::Ads->ShowInterstitial(OnInterstitialClosed);
     OnShowAD->Raise();
     Log::Info("Trying to show interstitial");
 }
 
 bool AdShower::IsInterstitialReady() {
-    return false;
+    return !*_isRvPlaying && PXSdk::Ads->IsInterstitialReady();
 }
 
 bool AdShower::IsAdsBlocked() {
-    return CanShowInterstitial();
+    return CanShowInterstitial() && GameSaver::Save().RateUsWasShowed;
 }
 
 bool AdShower::IsRewardReady() {
-    return false;
+    return !*_isRvPlaying && PXSdk::Ads->IsRewardedReady();
 }
 
 bool AdShower::ShowRV(std::string_view placement) {
     if (!IsRewardReady()) return false;
     *_isRvEventInvoked = false;
     *_isRvPlaying = true;
+    PXSdk::Ads->ShowRewarded(OnRvFailed, OnRvSuccessed);
     OnShowAD->Raise();
     Log::Info("Trying to show rewarded, placement: {}", placement);
     return true;
@@ -51,6 +57,10 @@ void AdShower::OnRvFailed() {
     *_isRvPlaying = false;
     if (!*_isRvEventInvoked) Deliver(false);
     HoldInterstitials();
+}
+
+void AdShower::SetPlayerInputState(bool isEnabled) {
+    if (PlayerInputScreen::Instance) PlayerInputScreen::Instance->SetScreenState(isEnabled);
 }
 
 void AdShower::Deliver(bool isRewarded) {

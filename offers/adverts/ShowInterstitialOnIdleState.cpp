@@ -2,12 +2,20 @@
 
 #include "engine/system/Application.h"
 #include "offers/adverts/AdShower.h"
+#include "ship/camera/IdleStateCameraHandler.h"
+#include "ship/movement/BaseMoveController.h"
+#include "ship/units/PlayerUnit.h"
+#include "world/map/GlobalMapLogic.h"
 
 namespace game {
 
 using namespace engine;
 
-void ShowInterstitialOnIdleState::Started() {}
+void ShowInterstitialOnIdleState::Started() {
+    IdleStateCameraHandler::onStartIdleState->Add(this, &ShowInterstitialOnIdleState::StartTimer);
+    PlayerUnit::Instance->MoveController().OnStartMoving.Add(this, &ShowInterstitialOnIdleState::StopTimer);
+    GlobalMapLogic::OnStateChange->Add(this, &ShowInterstitialOnIdleState::OnMapEnable);
+}
 
 void ShowInterstitialOnIdleState::StartTimer() {
     if (Application->isEditor && !isShowAdInEditor) return;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace px::text {
+
+// Codes and class names are ASCII, so these two ignore the locale and leave other letters alone.
+std::string Lower(std::string text);
+std::string Upper(std::string text);
+
+std::string_view Trimmed(std::string_view text);
+/// A text that is fit for the log, however often it quotes the secret.
+std::string Without(std::string text, std::string_view secret);
+/// A random id in the usual 8-4-4-4-12 form.
+std::string NewGuid();
+
+/// Nothing unless the whole text, blanks around it aside, is a number of that type.
+template <class Number>
+std::optional<Number> Parse(std::string_view text) {
+    text = Trimmed(text);
+    if (text.starts_with('+')) text.remove_prefix(1);
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
+}  // namespace px::text

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <future>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine::http {
+
+/// Names and values, of headers, a form or a query.
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
+struct Request {
+    std::string url;
+    Fields headers;
+    /// With a body, even an empty one, it is a POST; without, a GET.
+    std::optional<std::string> body;
+    /// For the whole exchange; 0 waits for ever.
+    int timeoutSeconds = 0;
+};
+
+struct Response {
+    /// False also for an HTTP error status.
+    bool isSuccess = false;
+    std::string body;
+    /// Why it failed. It never quotes the request, which may hold secrets.
+    std::string error;
+};
+
+/// Returns at once. The request goes on while the game is in the background, and is dropped when the engine ends.
+/// Only http and https are spoken: any other address has failed by the time this returns, without a connection.
+std::future<Response> Send(Request request);
+
+/// Percent-encodes all but letters, digits, `-._~` and the characters in `kept`.
+std::string Escape(std::string_view text, std::string_view kept = "");
+/// As the body of a form, or as a query.
+std::string Encode(const Fields& fields);
+
+}  // namespace engine::http

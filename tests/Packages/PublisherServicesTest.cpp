@@ -1,0 +1,213 @@
+#include <nlohmann/json.hpp>
+
+#include "Packages/com.px.sdk.core.utils/PXCrypto.h"
+#include "engine/system/Preferences.h"
+#include "tests/Packages/LoopbackServer.h"
+#include "tests/Packages/SdkTest.h"
+
+namespace px {
+namespace {
+
+using namespace engine;
+using namespace testing;
+using Json = nlohmann::ordered_json;
+using PXStructs::AnalyticNetwork;
+using PXStructs::UserConsent;
+
+Json Stored(const std::string& key) {
+    return Json::parse(Preferences::GetString("q61j28qt400xpj1m58n74kd97_" + key, "{}"));
+}
+
+class EventService : public test::SdkTest {
+protected:
+    static constexpr const char* WORLD_TIME = "/api/timezone/Etc/UTC";
+
+    EventService() {
+        Configure({{"ostrel_url", server.Url("/events")}});
+        server.Answer("/events", 200, "ok");
+        server.Answer(WORLD_TIME, 200, R"({"unixtime":1700000000})");
+    }
+
+    /// A new run, up to its "session_start".
+    void Launch(UserConsent consent = UserConsent::Allowed) {
+        Restart();
+        Settings->worldTimeHost = server.Url();
+        SetCountry("de");
+        Start(consent);
+        Advance(2.1);
+    }
+    static std::size_t QueueLength() { return Stored("events")["toSendQueue"].size(); }
+    void AwaitDelivery() { ASSERT_TRUE(AwaitNetwork([] { return QueueLength() == 0; })); }
+    Json LastRecord() { return Json::parse(server.Received("/events").back().fields.at("event")); }
+    static auto& Backend() { return dynamic_cast<AbstractAnalyticsWithImpressionLevel&>(*PXSdk::Analytics->Backend(AnalyticNetwork::Ostrel)); }
+
+    test::LoopbackServer server;
+};
+
+TEST_F(EventService, PostsEachRecordAsAHashedForm) {
+    Launch();
+    AwaitDelivery();
+    Json record = LastRecord();
+    std::string names;
+    for (const auto& field : record.items()) names += field.key() + " ";
+    EXPECT_EQ(names,
+              "status euid uuid device_id user_id is_test session_id session_counter playing_time_in_game event_name "
+              "event_time event_upload_time install_time first_launch_time bundle_id platform os os_version gaid idfa "
+              "country language has_consent att_status appsflyer_device_id amplitude_device_id referrer lib_version "
+              "start_version version revenue product_id validation_data device_model device_name device_carrier "
+              "event_properties user_properties ");
+    const Json expected{{"status", 1}, {"event_name", "session_start"}, {"session_counter", 1}, {"first_launch_time", "1700000000"},
+                        {"install_time", "1700000000"}, {"country", "DE"}, {"language", "English"}, {"has_consent", true}, {"event_properties", "{}"}};
+    for (const auto& field : expected.items()) EXPECT_EQ(record[field.key()], field.value()) << field.key();
+    for (const char* field : {"uuid", "gaid", "device_id", "device_name", "referrer"}) EXPECT_NE(record[field], "") << field;
+    EXPECT_EQ(server.Received("/events").back().fields.at("hash"),
+              PXCrypto::GetSHA256(record["event_upload_time"].dump() + Settings->eventSalt + record["euid"].get<std::string>()));
+
+    Backend().SetUserProperties({{"level", 2}, {"name", "Åsa"}, {"level", 3}});
+    Library()["getInstallTimeFromReferrer"] = std::int64_t(1600000000);
+    Backend().TrackRevenue("yandex", 0.0012, "USD", "af_rewarded", "impression");
+    AwaitDelivery();
+    record = LastRecord();
+    EXPECT_EQ(record["revenue"], 0.0012);
+    EXPECT_EQ(record["install_time"], "1600000000");
+    EXPECT_EQ(record["event_properties"], R"({"network":"yandex","revenue":0.0012,"currency":"USD"})");
+
+    Launch();
+    AwaitDelivery();
+    EXPECT_EQ(LastRecord()["user_properties"], R"({"level":3,"name":"\u00c5sa"})");
+    EXPECT_EQ(LastRecord()["uuid"], record["uuid"]);
+    EXPECT_EQ(LastRecord()["session_counter"], 2);
+}
+
+TEST_F(EventService, RecordsSurviveADeadServerAndARestartAndLoseTheirPersonalDataWithConsent) {
+    Configure({{"ostrel_url", "http://127.0.0.1:1/events"}});
+    Launch();
+    ASSERT_TRUE(AwaitNetwork([&] { return Logged("Unable to send session_start"); }));
+
+    Configure({{"ostrel_url", server.Url("/events")}});
+    Launch(UserConsent::Declined);
+    AwaitDelivery();
+    std::vector<int> sessions;
+    for (const auto& request : server.Received("/events")) {
+        const Json record = Json::parse(request.fields.at("event"));
+        sessions.push_back(record["session_counter"]);
+        for (const char* field : {"gaid", "device_id", "device_name"}) EXPECT_EQ(record[field], "") << field;
+    }
+    EXPECT_THAT(sessions, UnorderedElementsAre(1, 2));
+}
+
+TEST_F(EventService, ARefusedRecordIsTriedTwiceAndThenWaitsForTheNextFlush) {
+    server.Answer("/events", 503);
+    Launch();
+    ASSERT_TRUE(AwaitNetwork([&] { return Logged("cache it: HTTP 503"); }));
+    EXPECT_EQ(server.Received("/events").size(), 2u);
+
+    server.Answer("/events", 200);
+    run->SetWallClock(Time::UtcNow() - std::chrono::hours(1));
+    Away(1);
+    AwaitDelivery();
+    EXPECT_EQ(server.Received("/events").size(), 3u);
+    EXPECT_EQ(LastRecord()["event_time"], LastRecord()["event_upload_time"]) << "The clock was set back";
+}
+
+TEST_F(EventService, NothingLeavesBeforeTheWorldTimeIsKnown) {
+    Start();
+    Advance(3);
+    log.clear();
+    Advance(50);
+    EXPECT_THAT(log, IsEmpty()) << "Retries without a host are silent";
+    EXPECT_EQ(QueueLength(), 1u);
+    EXPECT_THAT(server.Received("/events"), IsEmpty());
+
+    Settings->worldTimeHost = server.Url();
+    Advance(20);
+    AwaitDelivery();
+}
+
+TEST_F(EventService, AReceiptGoesToTheServiceButNeverToTheLog) {
+    server.Answer("/events", 200, "got SECRET");
+    Launch();
+    AwaitDelivery();
+    log.clear();
+    for (const auto& [receipt, validation] : {std::pair{R"({"purchaseToken":"SECRET"})", "SECRET"}, {"SECRET\\u", "SECRET\\u"}}) {
+        Backend().TrackPurchase("coins", "USD", 10, receipt, "");
+        AwaitDelivery();
+        EXPECT_EQ(LastRecord()["validation_data"], validation);
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("PXSdk: Wrong receipt: ")));
+    EXPECT_EQ(Logged("SECRET"), 0);
+}
+
+TEST_F(EventService, AnUnreadableStoreIsNoObstacle) {
+    Preferences::SetString("q61j28qt400xpj1m58n74kd97_events", R"({"toSendQueue":[{"status":"x"}]})");
+    Preferences::SetString("q61j28qt400xpj1m58n74kd97_uprops", "{");
+    Launch();
+    AwaitDelivery();
+    EXPECT_EQ(server.Received("/events").size(), 1u);
+}
+
+class InstallTracker : public test::SdkTest {
+protected:
+    InstallTracker() {
+        options.application.language = "be";
+        Configure({{"plovex_url", server.Url("/track")}});
+        server.Answer("/track", 200);
+    }
+
+    void Launch(const std::string& referrer = "shop") {
+        Restart();
+        SetCountry("by");
+        Library()["getReferrer"] = referrer;
+        Start();
+    }
+    static Json Queue() { return Stored("qvevents")["Events"]; }
+    void AwaitDelivery() { ASSERT_TRUE(AwaitNetwork([] { return Queue().empty(); })); }
+
+    test::LoopbackServer server;
+};
+
+TEST_F(InstallTracker, PostsAllRecordsInOneBodyAndOnlyOneRequestAtATime) {
+    server.SetStalling(true);
+    Launch();
+    const Json records = Queue();
+    Away(1);
+    server.SetStalling(false);
+    AwaitDelivery();
+
+    std::string body, names;
+    for (const Json& record : records) {
+        body += Base64(record.dump()) + "$";
+        names += fmt::format("{}:{} ", record["event_name"].get<std::string>(), record["event_details"]["referrer"].get<std::string>());
+    }
+    EXPECT_EQ(names, "app_install: referrer_received:shop app_load: ");
+    EXPECT_THAT(records[0].dump(), StartsWith(R"({"v":202212,"event_name":"app_install","av":0,"event_details":{"timestamp":18000)"));
+    const auto requests = server.Received("/track");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].body, body);
+    EXPECT_THAT(requests[0].headers, IsSupersetOf({Pair("Content-Type", "application/json"), Pair("X-APP-PACKAGE", "games.tidehaul"), Pair("X-APP-LOCALE", "BY"), Pair("X-APP-COUNTRY", "by"), Pair("X-APP-PLATFORM", "android")}));
+
+    Launch();
+    EXPECT_EQ(Queue().size(), 1u);
+    AwaitDelivery();
+    EXPECT_EQ(server.Received("/track").back().headers.at("X-ADV-ID"), requests[0].headers.at("X-ADV-ID"));
+}
+
+TEST_F(InstallTracker, RecordsWaitForTheReferrerAndOutliveRefusalsAndRestarts) {
+    Launch("");
+    Launch("");
+    EXPECT_EQ(Queue().size(), 4u);
+    EXPECT_THAT(server.Received("/track"), IsEmpty());
+
+    server.Answer("/track", 500);
+    Library()["getReferrer"] = "late";
+    ASSERT_TRUE(AwaitNetwork([&] { return Away(0), server.Received("/track").size() >= 2; }));
+    EXPECT_EQ(Queue().size(), 4u);
+
+    server.Answer("/track", 200);
+    Launch();
+    AwaitDelivery();
+    EXPECT_THAT(server.Received("/track"), Contains(Field(&test::LoopbackServer::Request::body, Contains('$').Times(5))));
+}
+
+}  // namespace
+}  // namespace px
