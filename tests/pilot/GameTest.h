@@ -11,7 +11,6 @@ using pilot::Coins;
 using pilot::Crystals;
 using pilot::PlaceOf;
 using pilot::Ship;
-using pilot::VisibleTexts;
 
 /// A fixture that plays the shipped game: `Start()`, then `player->Sail(zone.Object())`, `player->Tap("Close")`.
 class GameTest : public EngineTest {

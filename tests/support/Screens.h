@@ -19,11 +19,12 @@ inline engine::Vec2 CenterOf(std::string_view name) {
     return object->Require<engine::ui::Element>().ScreenRect().Center();
 }
 
-/// As they read, in the order they are drawn.
+/// Every text in view, without markup, in the order drawn.
 inline std::vector<std::string> VisibleTexts() {
     std::vector<std::string> texts;
     engine::ui::VisitVisibleGraphics([&](engine::ui::Graphic& graphic) {
-        if (const auto* text = dynamic_cast<engine::ui::Text*>(&graphic)) texts.push_back(text->PlainValue());
+        const auto* text = dynamic_cast<engine::ui::Text*>(&graphic);
+        if (text && !text->PlainValue().empty()) texts.push_back(text->PlainValue());
     });
     return texts;
 }

@@ -28,7 +28,7 @@ constexpr double LONGEST_LOAD = 30, LONGEST_COVER = 30;
 constexpr int SETTLING_FRAMES = 20;
 
 /// The buttons that get a window out of the way, the least committal first.
-constexpr std::string_view WAYS_OUT[] = {"Close", "Later", "Accept", "Skip"};
+constexpr std::string_view WAYS_OUT[] = {"Close", "Later", "Accept", "Allow", "Skip"};
 
 ui::Joystick& Joystick() {
     return *PlayerMoveController::PlayerJoystick();
@@ -47,7 +47,8 @@ std::optional<Vec2> SpotOnStick() {
 }
 
 Vec2 SpotOffButtons() {
-    const auto spot = FindSpot([](const ui::PointerHandler* handler) { return !dynamic_cast<const ui::Button*>(handler); });
+    const auto spot =
+        FindSpot([](const ui::PointerHandler* handler) { return !dynamic_cast<const ui::Button*>(handler); });
     if (!spot) throw Failure("there are buttons wherever a finger could go");
     return *spot;
 }
@@ -73,7 +74,9 @@ Driver::Driver(Engine& engine) : _engine(engine) {
         if (line.kind >= LogKind::Error && !IsRefusedAdvert(line.text)) ++_errorCount;
     });
     content::Boot();
-    const auto isReady = [] { return GameStateController::IsGameLoadCompletedFully() && PlayerMoveController::PlayerJoystick(); };
+    const auto isReady = [] {
+        return GameStateController::IsGameLoadCompletedFully() && PlayerMoveController::PlayerJoystick();
+    };
     if (!WaitUntil(isReady, LONGEST_LOAD)) throw Failure("the world did not load");
     Frames(SETTLING_FRAMES);
 }
@@ -168,7 +171,8 @@ void Driver::Swipe(const std::vector<std::pair<Vec2, Vec2>>& strokes) {
 void Driver::ClearScreen() {
     const double giveUpAt = Time::RealNow() + LONGEST_COVER;
     while (!SpotOnStick()) {
-        if (Time::RealNow() > giveUpAt) throw Failure("the stick stays covered; the screen says: {}", fmt::join(VisibleTexts(), " | "));
+        if (Time::RealNow() > giveUpAt)
+            throw Failure("the stick stays covered; the screen says: {}", fmt::join(VisibleTexts(), " | "));
         Release();
         CloseTopWindow();
         Wait(0.5);
@@ -203,7 +207,8 @@ void Driver::Sail(std::string_view objectName) {
 DrawStats Driver::Shot(const std::filesystem::path& file) {
     if (!_window) _window = std::make_unique<Window>(WindowOptions{.size = Screen::Size(), .isOffscreen = true});
     const DrawStats stats = _window->Graphics().Draw();
-    if (!files::Write(std::filesystem::absolute(file), _window->Graphics().Read().ToPng())) throw Failure("cannot write {}", file.native());
+    if (!files::Write(std::filesystem::absolute(file), _window->Graphics().Read().ToPng()))
+        throw Failure("cannot write {}", file.native());
     return stats;
 }
 

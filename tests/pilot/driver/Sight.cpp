@@ -62,16 +62,7 @@ bool IsPresent(const SceneObject& object) {
 }
 
 bool IsRefusedAdvert(std::string_view errorLine) {
- return errorLine == "Timer is nit ready" || errorLine == "Can't Show Interstitial";
-}
-
-std::vector<std::string> VisibleTexts() {
-    std::vector<std::string> texts;
-    ui::VisitVisibleGraphics([&](const ui::Graphic& graphic) {
-        const auto* text = dynamic_cast<const ui::Text*>(&graphic);
-        if (text && !text->PlainValue().empty()) texts.push_back(text->PlainValue());
-    });
-    return texts;
+    return errorLine == "Timer is nit ready" || errorLine == "Can't Show Interstitial";
 }
 
 Sighting SightOf(std::string_view name) {

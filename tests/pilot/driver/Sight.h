@@ -6,6 +6,7 @@
 
 #include "engine/physics/Collider.h"
 #include "ship/units/PlayerUnit.h"
+#include "tests/support/Screens.h"
 
 /// What the pilot sees of the game. Looking changes nothing.
 namespace pilot {
@@ -30,7 +31,8 @@ inline bool IsPresent(const engine::Component& component) {
 /// Every T that the world was built with, present or not. Searching the world is slow, so it is done once a run.
 template <class T>
 const std::vector<engine::Ref<T>>& AllPlaced() {
-    static engine::RunLocal<std::vector<engine::Ref<T>>> all{[] { return engine::SceneObject::FindAll<T>(engine::Search::IncludeInactive); }};
+    static engine::RunLocal<std::vector<engine::Ref<T>>> all{
+        [] { return engine::SceneObject::FindAll<T>(engine::Search::IncludeInactive); }};
     std::erase(*all, nullptr);
     return *all;
 }
@@ -45,8 +47,7 @@ std::vector<engine::Ref<T>> AllPresent() {
 /// The game logs an error for each interstitial that it holds back, although nothing is wrong.
 bool IsRefusedAdvert(std::string_view errorLine);
 
-/// Every text in view, without markup, in the order drawn.
-std::vector<std::string> VisibleTexts();
+using test::VisibleTexts;
 
 /// Where a screen element can be touched.
 struct Sighting {
