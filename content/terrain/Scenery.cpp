@@ -14,12 +14,26 @@ using namespace engine;
 namespace {
 
 /// Scenery is merged into squares of this size, so that the camera draws only those it sees.
-constexpr float CHUNK = 1100;
+constexpr float CHUNK = 800;
 /// How far inland a sailor can see, and how often a grove is tried along the coast.
-constexpr float HINTERLAND = 720, GROVE_STRIDE = 32;
+constexpr float HINTERLAND = 520, GROVE_STRIDE = 26;
 constexpr float MOUNTAIN_SPACING = 360;
 /// Pines grow north of the one, palms south of the other.
 constexpr float PINE_LINE = 1500, PALM_LINE = -200;
+
+using Square = std::pair<int, int>;
+
+Square SquareOf(Vec2 point, float side) {
+    return {int(std::floor(point.x / side)), int(std::floor(point.y / side))};
+}
+
+/// As a loft, but each triangle catches the light by itself.
+void Facet(MeshBuilder& mesh, const std::vector<Vec3>& lower, const std::vector<Vec3>& upper, Color color) {
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+        const std::size_t next = (i + 1) % lower.size();
+        mesh.Triangle(lower[i], upper[i], lower[next], color).Triangle(lower[next], upper[i], upper[next], color);
+    }
+}
 
 /// Scatters scenery over the land, the same way in every run.
 class Gardener {
@@ -41,7 +55,7 @@ public:
 
     void Show(SceneObject& scene) const {
         SceneObject& root = scene.AddChild("Scenery");
-        AddModel(root, "Mountains", _mountains.Finish());
+        for (const auto& [place, range] : _ranges) AddModel(root, "Mountains", range.Finish());
         root.SetLayer(DETAIL_LAYER);
         for (const auto& [place, chunk] : _chunks) {
             AddModel(root, "Plants", chunk.solids.Finish());
@@ -54,7 +68,7 @@ private:
         MeshBuilder solids, shadows;
     };
 
-    Chunk& ChunkAt(Vec2 point) { return _chunks[{int(std::floor(point.x / CHUNK)), int(std::floor(point.y / CHUNK))}]; }
+    Chunk& ChunkAt(Vec2 point) { return _chunks[SquareOf(point, CHUNK)]; }
     Vec3 OnGround(Vec2 point) const { return AtHeight(point, GroundHeight(_land->kind)); }
     float Inland(Vec2 point) const { return -polygon::SignedDistance(_land->coast, point) - BEACH_WIDTH - 12; }
 
@@ -80,12 +94,12 @@ private:
             const Vec2 at =
                 area.Min() +
                 (Vec2(cell % cells.x, cell / cells.x) + 0.5f + 0.45f * _rng.InsideUnitCircle()) * MOUNTAIN_SPACING;
-            if (!_geography.bounds.Grown(HINTERLAND).Contains(at)) continue;
+            if (!_geography.bounds.Grown(2 * MOUNTAIN_SPACING).Contains(at)) continue;
             const float radius = std::min(_rng.Range(110.f, 270.f), 0.5f * Inland(at));
             if (radius < 100 || !IsFree(at, radius)) continue;
             // Mountains stand in ranges, with green hills between.
             const bool isPeak = radius > 140 && std::sin(at.x / 700 + 1) * std::cos(at.y / 1300) > -0.25f;
-            Raise(_mountains, at, radius, isPeak);
+            Raise(_ranges[SquareOf(at, 2 * CHUNK)], at, radius, isPeak);
         }
     }
 
@@ -95,7 +109,7 @@ private:
         const auto ring = [&, turn = _rng.Range(0.f, PI)](float width, float level) {
             std::vector<Vec3> points;
             for (int side = 0; side < SIDES; ++side) {
-                const float angle = turn + 2 * PI * float(side) / SIDES;
+                const float angle = turn + 2 * PI * (float(side) + level) / SIDES;
                 const Vec3 wobble = _rng.InsideBox(Vec3(0.15f, 0.2f * level, 0.15f)) * width;
                 points.push_back(OnGround(at) +
                                  (Vec3(std::cos(angle) * width, level, std::sin(angle) * width) + wobble) *
@@ -107,8 +121,11 @@ private:
         const Color flank = isPeak && _land->kind == LandRow::Kind::Green ? palette::ROCK : Shade(ground, 0.94f);
         const Color summit = isPeak && radius > 190 ? palette::SNOW : Shade(flank, 1.12f);
         const auto foot = ring(1, 0);
-        const auto shoulder = ring(isPeak ? 0.36f : 0.58f, isPeak ? 0.62f : 0.72f);
-        mesh.Loft(foot, shoulder, Shade(flank, 0.95f), flank).Loft(shoulder, ring(0, 1), summit, summit);
+        const auto knee = ring(isPeak ? 0.7f : 0.82f, isPeak ? 0.22f : 0.36f);
+        const auto shoulder = ring(isPeak ? 0.34f : 0.48f, isPeak ? 0.62f : 0.8f);
+        Facet(mesh, foot, knee, Shade(ground, 0.94f));
+        Facet(mesh, knee, shoulder, flank);
+        Facet(mesh, shoulder, ring(0, 1), summit);
         _hills.push_back({at, radius * 0.85f});
     }
 
@@ -116,8 +133,8 @@ private:
         if (!_geography.bounds.Contains(shore)) return;
         const float depth = _rng.Value();
         Vec2 at = shore + inwards * (60 + HINTERLAND * depth * depth);
-        // On an island that is out at sea again.
-        if (Inland(at) < 0) at = shore + inwards * (60 + 120 * _rng.Value());
+        // On an island that is out at sea again, and its groves would crowd each other if all came back.
+        if (Inland(at) < 0 && _rng.Value() < 0.5f) at = shore + inwards * (60 + 120 * _rng.Value());
         const float room = Inland(at);
         if (room < 10 || !IsFree(at, 0)) return;
 
@@ -167,8 +184,8 @@ private:
     const Geography& _geography;
     const LandRow* _land = nullptr;
     Rng _rng{7};
-    MeshBuilder _mountains;
-    std::map<std::pair<int, int>, Chunk> _chunks;
+    std::map<Square, MeshBuilder> _ranges;
+    std::map<Square, Chunk> _chunks;
     std::vector<Geography::Clearing> _hills;
 };
 

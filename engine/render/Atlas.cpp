@@ -13,16 +13,6 @@ constexpr int SMALLEST_ICON = 32, LARGEST_ICON = 512;
 /// Shelves come in multiples of this height.
 constexpr int SHELF_STEP = 8;
 
-Bitmap DiscField() {
-    Bitmap disc(Int2(Atlas::DISC_SIDE + 1));
-    for (int y = 0; y < disc.size.y; ++y) {
-        for (int x = 0; x < disc.size.x; ++x) {
-            disc.At(x, y) = Pack(WithAlpha(WHITE, 1 - glm::length(Vec2(x, y) / (Atlas::DISC_SIDE / 2.f) - 1.f)));
-        }
-    }
-    return disc;
-}
-
 /// With a clear margin whose colours continue the icon's, so that filtering draws no dark rim.
 Bitmap Padded(const Bitmap& icon, int side) {
     Bitmap padded(Int2(side + 2));
@@ -44,10 +34,6 @@ Bitmap Padded(const Bitmap& icon, int side) {
 }
 
 }  // namespace
-
-Atlas::Atlas() {
-    Place(DiscField());
-}
 
 Rect Atlas::Icon(const Sprite& sprite, float pixels) {
     const int side = int(std::bit_ceil(unsigned(std::clamp<float>(pixels, SMALLEST_ICON, LARGEST_ICON))));

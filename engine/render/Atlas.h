@@ -16,10 +16,10 @@ namespace engine {
 class Atlas {
 public:
     static constexpr int SIDE = 2048;
-    /// The distance field of a disc: 1 in the middle, 0.5 on the edge, and 0 at twice the radius.
-    static constexpr int DISC_SIDE = 64;
-    static constexpr Vec2 DISC_CENTER{(DISC_SIDE / 2 + 0.5f) / SIDE};
-    static constexpr float DISC_RADIUS = DISC_SIDE / 4.f / SIDE;
+    /// Off the texture lies the distance field of a white disc, which the shader works out exactly: 1 in the middle
+    /// and 0.5 on the edge.
+    static constexpr Vec2 DISC_CENTER{-4};
+    static constexpr float DISC_RADIUS = 1;
     static constexpr Vec2 SOLID_UV = DISC_CENTER;
 
     struct Glyph {
@@ -31,8 +31,6 @@ public:
         Int2 at;
         Bitmap bitmap;
     };
-
-    Atlas();
 
     /// The icon at a resolution fit for that many pixels. A missing one is logged and is blank.
     Rect Icon(const Sprite& sprite, float pixels);
