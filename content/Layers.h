@@ -18,6 +18,8 @@ enum Layer {
     MAP_LAYER = 7,
     /// The sphere in which the player's gun finds pirates.
     GUN_REACH_LAYER = 12,
+    /// Under a cloud that is still closed: no camera sees it.
+    VEILED_LAYER = 10,
     /// The containers in the ship's hold.
     HOLD_LAYER = 16,
 };

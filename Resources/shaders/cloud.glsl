@@ -6,8 +6,8 @@ VARYING vec3 vColor;
 uniform float _disolveCoef;
 
 const float POP_LENGTH = 0.24;
-const vec3 UNDERSIDE = vec3(0.60, 0.70, 0.85);
-const vec3 SHADE = vec3(0.83, 0.89, 0.97);
+const vec3 UNDERSIDE = vec3(0.66, 0.76, 0.90);
+const vec3 SHADE = vec3(0.84, 0.90, 0.98);
 const vec3 SUNLIT = vec3(1.0, 0.995, 0.98);
 
 void main() {
@@ -19,8 +19,8 @@ void main() {
     float size = (1.0 + 0.9 * pop) * (1.0 - smoothstep(0.15, 1.0, pop));
     Place(center + ToWorld(vec4(aPosition * breath * size + vec3(0.0, 1.3 * pop * pop, 0.0), 0.0)));
 
-    float light = dot(WorldNormal(), vec3(-0.36, 0.92, -0.15));
-    vec3 shaded = mix(mix(UNDERSIDE, SHADE, smoothstep(-0.3, 0.5, light)), SUNLIT, smoothstep(0.45, 0.95, light));
+    float light = dot(WorldNormal(), vec3(-0.17, 0.98, 0.05));
+    vec3 shaded = mix(mix(UNDERSIDE, SHADE, smoothstep(-0.4, 0.3, light)), SUNLIT, smoothstep(0.3, 0.92, light));
     vColor = mix(shaded * aTint.rgb, SUNLIT, 0.6 * pop);
 }
 #else

@@ -26,7 +26,7 @@ constexpr float LAST_POP = 0.72f;
 struct Tier {
     float radius, height, depth;
 };
-constexpr Tier RIM{36, 12, 22}, SHOULDER{58, 40, 72}, BODY{80, 66, 92};
+constexpr Tier RIM{36, 16, 20}, SHOULDER{62, 26, 66}, BODY{92, 38, 100}, TUFT{48, 80, 130};
 
 /// Smooth-shaded, from the top to a little below its widest.
 Asset<Mesh> Dome(std::uint32_t sides, std::uint32_t rings, float lowestLatitude) {
@@ -48,7 +48,7 @@ Asset<Mesh> Dome(std::uint32_t sides, std::uint32_t rings, float lowestLatitude)
 }
 
 struct Stock {
-    Asset<Mesh> finePuff = Dome(13, 4, -28);
+    Asset<Mesh> finePuff = Dome(14, 4, -24);
     Asset<Mesh> coarsePuff = Dome(10, 2, 0);
     Material material{{}, "cloud"};
 };
@@ -66,21 +66,25 @@ public:
         for (std::size_t i = 0; i < _outline.size(); ++i) {
             const Vec2 from = _outline[i], edge = _outline[(i + 1) % _outline.size()] - from;
             const Vec2 direction = Normalized(edge), inward(-direction.y, direction.x);
-            for (; along < glm::length(edge); along += tier.radius * _scale * _rng.Range(1.05f, 1.3f)) {
-                Add(from + direction * along + inward * tier.depth * _scale, tier, 0.6f);
+            while (along < glm::length(edge)) {
+                Tier puff = tier;
+                puff.radius *= _rng.Range(0.7f, 1.35f);
+                puff.depth *= _rng.Range(0.6f, 1.4f);
+                Add(from + direction * along + inward * puff.depth * _scale, puff, 0.6f);
+                along += (puff.radius + tier.radius) * _scale * 0.62f;
             }
             along -= glm::length(edge);
         }
     }
 
     /// A loose honeycomb of puffs over the whole inside.
-    void AddField(Tier tier) {
+    void AddField(Tier tier, float sparseness = 1) {
         const Rect area = polygon::BoundingRect(_outline);
-        const Vec2 step = Vec2(1.2f, 1.04f) * tier.radius * _scale;
+        const Vec2 step = Vec2(1.3f, 1.1f) * tier.radius * _scale * sparseness;
         for (int row = 0; float(row) * step.y < area.height; ++row) {
             for (int column = 0; float(column) * step.x < area.width; ++column) {
                 const Vec2 cell(float(column) + float(row % 2) / 2, row);
-                Add(area.Min() + step * (cell + 0.2f * _rng.InsideUnitCircle()), tier, 1);
+                Add(area.Min() + step * (cell + 0.22f * sparseness * _rng.InsideUnitCircle()), tier, 1);
             }
         }
     }
@@ -91,8 +95,8 @@ private:
     /// Unless it would lie less deep than that share of its tier's depth.
     void Add(Vec2 place, Tier tier, float leastDepth) {
         if (-polygon::SignedDistance(_outline, place) < tier.depth * _scale * leastDepth) return;
-        const float radius = tier.radius * _rng.Range(0.86f, 1.2f);
-        const float height = tier.height * _rng.Range(0.8f, 1.35f);
+        const float radius = tier.radius * _rng.Range(0.92f, 1.18f);
+        const float height = tier.height + _rng.Range(-0.12f, 0.25f) * tier.radius;
         const float popsAt = (std::sqrt(glm::length(place) / _reach) * 0.94f + _rng.Range(0.f, 0.06f)) * LAST_POP;
         _heap.push_back({AtHeight(place, height), radius * _scale, _rng.Range(0.f, 360.f), popsAt});
     }
@@ -111,6 +115,7 @@ CloudRenderer::Heap HeapOver(const polygon::Outline& outline, int level) {
         heaper.AddRow(RIM);
         heaper.AddRow(SHOULDER);
         heaper.AddField(BODY);
+        heaper.AddField(TUFT, 2.1f);
     } else {
         // From afar one row will do, and it must not spill over the ports beside the cloud.
         heaper.AddRow({44, SHOULDER.height, 33});

@@ -2,6 +2,7 @@
 #include "content/cargo/Containers.h"
 #include "content/cargo/Currency.h"
 #include "content/adverts/Adverts.h"
+#include "content/clouds/Clouds.h"
 #include "content/scenes/Scenes.h"
 #include "content/ship/CameraRig.h"
 #include "content/ship/PlayerShip.h"
@@ -16,6 +17,7 @@ void BuildMainScene(SceneObject& scene) {
     SceneObject& managers = scene.AddChild("Managers");
     AddContainerPool(managers);
     AddCurrencyPool(managers);
+    AddCloudServices(scene);
     SceneObject& installers = scene.AddChild("Installers");
     installers.Add<game::MainCameraInstaller>()._cameraController = CameraRig();
     installers.Add<game::PlayerInstaller>()._playerUnit = PlayerShip();

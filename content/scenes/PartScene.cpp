@@ -1,6 +1,7 @@
 #include "content/scenes/PartScene.h"
 
 #include "content/battle/Pirates.h"
+#include "content/clouds/Clouds.h"
 #include "content/scenes/Scenes.h"
 #include "content/tables/WorldTables.h"
 
@@ -15,9 +16,12 @@ SceneObject& PartScene::Place(const Site& site) const {
 
 void BuildPartScene(SceneObject& scene, const PartRow& row) {
     PartScene part{row, scene, scene.AddChild("Contents")};
+    MakeClouds(part);
     for (const PortRow& port : row.ports) part.Place(port.site);
     for (const PirateZoneRow& zone : row.pirates) MakePirateZone(part.Place(zone.site), zone);
     for (const FlotsamRow& flotsam : row.flotsam) MakeFlotsam(part, flotsam);
+
+    VeilWhatIsUnderClouds(part);
 }
 
 }  // namespace content

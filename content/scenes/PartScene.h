@@ -6,6 +6,10 @@
 #include "content/tables/Site.h"
 #include "engine/scene/SceneObject.h"
 
+namespace game {
+class CloudPack;
+}
+
 namespace content {
 
 struct PartRow;
@@ -16,6 +20,8 @@ struct PartScene {
     engine::SceneObject& root;
     /// What is hidden while the ship is on the other continent.
     engine::SceneObject& contents;
+    /// By name. What is added straight to a cloud's object is seen even while the cloud is closed.
+    std::map<std::string, engine::Ref<game::CloudPack>> clouds;
     /// For each cloud, by name, the parent of what stands under it.
     std::map<std::string, engine::Ref<engine::SceneObject>> underCloud;
 

@@ -1,5 +1,6 @@
 #include "content/hud/Counters.h"
 #include "content/hud/UpgradeScreen.h"
+#include "content/rewards/RewardScreens.h"
 #include "content/scenes/Scenes.h"
 #include "content/ship/Stick.h"
 #include "content/widgets/Widgets.h"
@@ -16,6 +17,8 @@ void BuildUiScene(SceneObject& scene) {
     AddCounters(hud);
     AddProfitLabel(hud);
     AddUpgradeScreen(scene, hud);
+    MakeRewardScreens(scene);
+    AddScreen(scene, "Hud", HUD_ORDER);
 }
 
 }  // namespace content

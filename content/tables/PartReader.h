@@ -20,6 +20,8 @@ public:
     Site ReadSite(const Row& row);
     /// Reads the name of something anywhere in the world. That it exists is checked once all parts are read.
     std::string ReadReference(const Row& row, std::string_view key);
+    /// Fails if another cloud has that id.
+    void ClaimCloudId(const Row& row, int id);
     /// Keeps trees, rocks and hills away.
     void ClearGround(engine::Vec2 center, float radius);
 

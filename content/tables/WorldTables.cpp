@@ -104,6 +104,10 @@ std::string PartReader::ReadReference(const Row& row, std::string_view key) {
     return name;
 }
 
+void PartReader::ClaimCloudId(const Row& row, int id) {
+    if (!_world.cloudIds.insert(id).second) row.Fail("id", "is taken");
+}
+
 void PartReader::ClearGround(Vec2 center, float radius) {
     _world.geography.clearings.push_back({center, radius});
 }

@@ -37,6 +37,7 @@ struct WorldTables {
     std::vector<PartRow> parts;
     /// Of every site and cloud.
     std::set<std::string> names;
+    std::set<int> cloudIds;
     /// What can only be checked once everything has been read.
     std::vector<std::function<void(const WorldTables&)>> lateChecks;
 

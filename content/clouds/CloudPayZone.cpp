@@ -1,0 +1,114 @@
+#include "content/clouds/CloudPayZone.h"
+
+#include "content/Layers.h"
+#include "content/cargo/Containers.h"
+#include "content/cargo/Currency.h"
+#include "content/clouds/CloudRow.h"
+#include "content/clouds/SeaDecor.h"
+#include "content/effects/Effects.h"
+#include "content/sounds/Sounds.h"
+#include "content/widgets/Widgets.h"
+#include "content/zones/PayZones.h"
+#include "core/loaders/ResourceLoader.h"
+#include "presentation/hud/WorldSigns.h"
+#include "presentation/markers/MultipleResourcesLoaderView.h"
+#include "world/clouds/CloudPack.h"
+#include "world/clouds/CloudUnlockFromMultipleLoader.h"
+#include "world/map/GlobalMapReactors.h"
+#include "world/switches/CloudSwitches.h"
+
+namespace content {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr float FRAME_SIZE = 130;
+constexpr const char* ICON = "cloud-open";
+
+/// It stays on the map, and grows there, to show where the world goes on.
+PricePanel AddPanelOver(SceneObject& zone, const CloudRow& row) {
+    SceneObject& place = zone.AddChild("Price tag", {0, 50, 95});
+    auto& scaler = place.Add<GlobalMapObjectScaler>();
+    scaler.minScale = 1.5f;
+    scaler.maxScale = 14;
+    place.SetLocalScale(Vec3(scaler.minScale));
+
+    const PricePanel panel = AddPricePanel(place, {}, row.name);
+    panel.object.Parent()->SetLayer(DEFAULT_LAYER);
+    panel.title.color = palette::FAINT_INK;
+    panel.tween._executeOnEnable = true;
+    return panel;
+}
+
+void AddBuoys(CloudPack& cloud) {
+    SceneObject& untilOpen = cloud.Object().AddChild("Until it opens");
+    untilOpen.Add<EnableObjectByCloud>().isEnable = false;
+    SceneObject& buoys = untilOpen.AddChild("Buoys");
+    const Vec3 across = Euler(0, 90, 0) * Normalized(cloud._visualRoot->LocalPosition());
+    for (const float side : {-1.f, 1.f}) AddBuoy(buoys, across * side * 0.8f * FRAME_SIZE);
+    cloud._objectsForEnableFromOtherCloud = {buoys};
+}
+
+PlayerTrigger& AddMoneyPrice(CloudPack& cloud, SceneObject& zone, SceneObject& till, const CloudRow& row) {
+    const LoadableResourceData& line = row.price.front();
+    const Zone frame = AddZone(zone, row.name + " pay zone", {}, CurrencyData()->GetColorByType(line.CurrencyType), FRAME_SIZE);
+    AddIcon(frame.sign, ICON, Sized(130, 130));
+    cloud._unlockCost = line.TargetCount;
+    cloud._moneyHolder = AddCurrencyHolder(till, line.CurrencyType);
+    cloud._resourceLoader = AddPayInZone(zone, frame.trigger, cloud.MoneyHolder(), line.TargetCount)._resourceLoader;
+
+    SceneObject& tag = AddElement(AddPanelOver(zone, row).rows, "Left to pay", {}).Object();
+    AsRow(tag, 10);
+    auto& left = tag.Add<ResourceLoaderUI>();
+    left._resourceLoader = cloud._resourceLoader;
+    left.IconSprite = CurrencyIcon(line.CurrencyType);
+    left._resourceIcon = AddIcon(tag, "", Sized(64, 64));
+    left._text = AddLabel(tag, "", Sized(0, 68), 58);
+    left._showTotalCount = false;
+    return frame.trigger;
+}
+
+PlayerTrigger& AddPriceOfSeveralLines(CloudPack& cloud, SceneObject& zone, SceneObject& till, const CloudRow& row) {
+    // The cloud's own counter stays idle. It is not one of coins, or golden chests would raise its price.
+    cloud._moneyHolder = AddCurrencyHolder(till, CurrencyType::ShipPart);
+    cloud._resourceLoader = zone.Add<ResourceLoader>();
+
+    MultipleResourcesLoader& loader =
+        AddPayZone({zone, {}, till.LocalPosition()}, row.name + " pay zone", ICON, palette::GOLD);
+    loader._resourcesFilter = MakePrice(row.price);
+
+    const PricePanel panel = AddPanelOver(zone, row);
+    auto& view = cloud.Object().Add<MultipleResourcesLoaderView>();
+    view.containersData = ContainersData();
+    view.currencyData = CurrencyData();
+    view.rowTemplate = PriceRowTemplate();
+    view.parent = panel.rows;
+    view.loader = loader;
+    view.disableTween = panel.object.Add<ChangeScaleTween>([](ChangeScaleTween& shrink) {
+        shrink._duration = 0.3f;
+        shrink._easeType = Ease::InBack;
+    });
+
+    auto& unlock = cloud.Object().Add<CloudUnlockFromMultipleLoader>();
+    unlock.loader = loader;
+    unlock.loaderUI = view;
+    unlock.delayForVFX = 1;
+    unlock.OnUnlocked.Add(&AddSparkle(till, 160), &ParticleSystem::Play);
+    unlock.OnUnlocked.Add(Sounding(sounds::Treasure()));
+    return *loader._playerTrigger;
+}
+
+}  // namespace
+
+PlayerTrigger& AddCloudPayZone(CloudPack& cloud, const CloudRow& row) {
+    SceneObject& zone = cloud.Object().AddChild("Pay zone");
+    // Not below the zone, which closes while the last pieces may still be in the air.
+    SceneObject& till = cloud.Object().AddChild("Till", cloud._visualRoot->LocalPosition() + UP * 30.f);
+    AddBuoys(cloud);
+    const bool isOnlyMoney = row.price.size() == 1 && row.price.front().InputResType == InputResourceType::Currency;
+    return isOnlyMoney ? AddMoneyPrice(cloud, zone, till, row) : AddPriceOfSeveralLines(cloud, zone, till, row);
+}
+
+}  // namespace content
