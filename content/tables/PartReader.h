@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "content/tables/Site.h"
 
@@ -20,12 +21,16 @@ public:
     Site ReadSite(const Row& row);
     /// Reads the name of something anywhere in the world. That it exists is checked once all parts are read.
     std::string ReadReference(const Row& row, std::string_view key);
+    /// The same for a list of names.
+    std::vector<std::string> ReadReferences(const Row& row, std::string_view key);
     /// Fails if another cloud has that id.
     void ClaimCloudId(const Row& row, int id);
     /// Keeps trees, rocks and hills away.
     void ClearGround(engine::Vec2 center, float radius);
 
 private:
+    void CheckLater(const Row& row, std::string_view key, std::string name);
+
     WorldTables& _world;
     const PartRow& _part;
 };

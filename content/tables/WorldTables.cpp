@@ -98,10 +98,20 @@ Site PartReader::ReadSite(const Row& row) {
 
 std::string PartReader::ReadReference(const Row& row, std::string_view key) {
     auto name = row.Get<std::string>(key);
+    CheckLater(row, key, name);
+    return name;
+}
+
+std::vector<std::string> PartReader::ReadReferences(const Row& row, std::string_view key) {
+    auto names = row.Get<std::vector<std::string>>(key);
+    for (const std::string& name : names) CheckLater(row, key, name);
+    return names;
+}
+
+void PartReader::CheckLater(const Row& row, std::string_view key, std::string name) {
     _world.lateChecks.emplace_back([row, key = std::string(key), name](const WorldTables& world) {
         if (!world.names.contains(name)) row.Fail(key, "names nothing in the world: " + name);
     });
-    return name;
 }
 
 void PartReader::ClaimCloudId(const Row& row, int id) {
