@@ -53,7 +53,8 @@ void AddBuoys(CloudPack& cloud) {
 
 PlayerTrigger& AddMoneyPrice(CloudPack& cloud, SceneObject& zone, SceneObject& till, const CloudRow& row) {
     const LoadableResourceData& line = row.price.front();
-    const Zone frame = AddZone(zone, row.name + " pay zone", {}, CurrencyData()->GetColorByType(line.CurrencyType), FRAME_SIZE);
+    const Zone frame =
+        AddZone(zone, row.name + " pay zone", {}, CurrencyData()->GetColorByType(line.CurrencyType), FRAME_SIZE);
     AddIcon(frame.sign, ICON, Sized(130, 130));
     cloud._unlockCost = line.TargetCount;
     cloud._moneyHolder = AddCurrencyHolder(till, line.CurrencyType);

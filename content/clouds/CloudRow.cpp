@@ -24,7 +24,7 @@ CloudRow ReadCloud(const Row& row, PartReader& part) {
                    .after = row.Has("after") ? part.ReadReference(row, "after") : "",
                    .pack = row.Get<std::string>("pack", ""),
                    .payAt = row.Get<engine::Vec2>("pay_at"),
- .price = ReadCloudPrice(row)};
+                   .price = ReadCloudPrice(row)};
     if (engine::polygon::Contains(cloud.outline, cloud.payAt)) row.Fail("pay_at", "lies under the cloud itself");
     part.ClaimCloudId(row, cloud.id);
     return cloud;

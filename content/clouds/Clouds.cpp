@@ -10,6 +10,7 @@
 #include "core/zones/PlayerTrigger.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "offers/adverts/CloudInterstitialTrigger.h"
 #include "presentation/camera/CutSceneCameras.h"
 #include "presentation/markers/WorldUIHandler.h"
 #include "world/clouds/CloudBigPack.h"
@@ -30,7 +31,8 @@ namespace {
 Vec2 FrontOf(const CloudRow& row) {
     Vec2 front = row.outline.front();
     for (std::size_t i = 0; i < row.outline.size(); ++i) {
-        const Vec2 point = polygon::ClosestOnSegment(row.outline[i], row.outline[(i + 1) % row.outline.size()], row.payAt);
+        const Vec2 point =
+            polygon::ClosestOnSegment(row.outline[i], row.outline[(i + 1) % row.outline.size()], row.payAt);
         if (glm::distance(point, row.payAt) < glm::distance(front, row.payAt)) front = point;
     }
     return front;
@@ -73,6 +75,7 @@ CloudPack& MakeCloud(SceneObject& parent, const CloudRow& row) {
     SceneObject& object = parent.AddChild(row.name).SetPosition(AtHeight(row.payAt));
     const Vec2 front = FrontOf(row);
     auto& cloud = object.Add<CloudPack>();
+    object.Add<CloudInterstitialTrigger>();
     cloud.ID = row.id;
     cloud._cloudMainShape = AddPuffs(object, row, front);
     cloud._visualRoot = cloud._cloudMainShape->Object();

@@ -47,7 +47,8 @@ void Regatta(MeshBuilder& mesh) {
 void Gulls(MeshBuilder& mesh) {
     for (int i = 0; i < 6; ++i) {
         MeshBuilder gull = mesh.At({}, 53.f * float(i)).At({-50 - 19 * float(i % 4), 90 + 9 * float(i % 3), 0});
-        gull.Ball({}, {1.7f, 1.6f, 5}, WHITE, WHITE, 0).Taper({0, -0.4f, 5}, {1, 0.8f, 2.4f}, {0.4f, 2}, palette::ORANGE);
+        gull.Ball({}, {1.7f, 1.6f, 5}, WHITE, WHITE, 0)
+            .Taper({0, -0.4f, 5}, {1, 0.8f, 2.4f}, {0.4f, 2}, palette::ORANGE);
         for (const float side : {-1.f, 1.f}) {
             gull.At({}, NO_ROTATION, {side, 1, 1})
                 .Quad({0, 0, -2}, {0, 0, 2}, {6, 3, 3}, {6, 3, -0.6f}, WHITE)
@@ -60,14 +61,17 @@ void Balloon(MeshBuilder& mesh) {
     constexpr int GORES = 12;
     const std::vector<Vec2> profile{{5, 20}, {19, 36}, {27, 52}, {26, 65}, {16, 77}, {0, 81}};
     for (int gore = 0; gore < GORES; ++gore) {
-        const auto point = [&](int seam, Vec2 at) { return Euler(0, 360.f * float(seam) / GORES, 0) * Vec3(0, at.y, at.x); };
+        const auto point = [&](int seam, Vec2 at) {
+            return Euler(0, 360.f * float(seam) / GORES, 0) * Vec3(0, at.y, at.x);
+        };
         for (std::size_t i = 1; i < profile.size(); ++i) {
             mesh.Quad(point(gore + 1, profile[i - 1]), point(gore + 1, profile[i]), point(gore, profile[i]),
                       point(gore, profile[i - 1]), gore % 2 ? WHITE : SAIL_COLORS[gore / 2 % 2]);
         }
     }
     mesh.Taper({}, {8, 7, 8}, {10, 10}, palette::WOOD);
-    for (const float turn : {0.f, 90.f, 180.f, 270.f}) mesh.At({}, turn).Beam({4.5f, 7, 4.5f}, {4, 21, 4}, 0.6f, palette::INK);
+    for (const float turn : {0.f, 90.f, 180.f, 270.f})
+        mesh.At({}, turn).Beam({4.5f, 7, 4.5f}, {4, 21, 4}, 0.6f, palette::INK);
 }
 
 void AddCircling(SceneObject& object, const Asset<Mesh>& mesh, float lapSeconds) {

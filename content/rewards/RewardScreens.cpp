@@ -30,14 +30,14 @@ AnimationClip FanOut(CoinsAnimation& burst) {
             burst.coins[i]->Object().SetLocalPosition(place * spread);
         }
     };
-    return {.name = "Fan out",
-            .length = INTRO_SECONDS,
-            .sample = sample,
-            .cues = {{INTRO_SECONDS, [&burst] { burst.EndAnim(); }}}};
+    return {.name = "Fan out", .length = INTRO_SECONDS, .sample = sample, .cues = {{INTRO_SECONDS, [&burst] {
+                                                                                        burst.EndAnim();
+                                                                                    }}}};
 }
 
 void MakeCoinBurst(SceneObject& screen) {
-    SceneObject& counter = AddElement(screen, "Coin counter's place", {ui::TOP_LEFT, {MARGIN + 54, -MARGIN - 54}}).Object();
+    SceneObject& counter =
+        AddElement(screen, "Coin counter's place", {ui::TOP_LEFT, {MARGIN + 54, -MARGIN - 54}}).Object();
     SceneObject& object = AddElement(screen, "Coin burst", {}).Object();
     auto& burst = object.Add<CoinsAnimation>();
     burst.delay = 0.07f;
@@ -81,7 +81,8 @@ void AddProgressPanel(WorldOpenProgressbarUI& bar) {
 
     ui::Image& ahead = AddBar(panel, "Bar", {ui::BOTTOM_LEFT, {40, 34}, {760, 60}}, Rgb(0xC9F7C0));
     bar._progressBackSlider = AsSlider(ahead, 0.35f);
-    bar._progressMainSlider = AsSlider(AddBox(ahead.Object(), "Earned", FILL, palette::GREEN, ahead.cornerRadius), 0.55f);
+    bar._progressMainSlider =
+        AsSlider(AddBox(ahead.Object(), "Earned", FILL, palette::GREEN, ahead.cornerRadius), 0.55f);
     bar._coinPosition = AddElement(panel, "Prize", {ui::BOTTOM_RIGHT, {-90, 64}}).Object();
     AddIcon(*bar._coinPosition, "coin", Sized(104, 104));
 }

@@ -1,7 +1,7 @@
+#include "content/adverts/Adverts.h"
 #include "content/battle/ShipEffects.h"
 #include "content/cargo/Containers.h"
 #include "content/cargo/Currency.h"
-#include "content/adverts/Adverts.h"
 #include "content/clouds/Clouds.h"
 #include "content/scenes/Scenes.h"
 #include "content/ship/CameraRig.h"

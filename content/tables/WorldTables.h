@@ -8,9 +8,9 @@
 
 #include "content/battle/BattleRows.h"
 #include "content/cargo/Flotsam.h"
-#include "content/ship/UpgradeTable.h"
 #include "content/clouds/CloudRow.h"
 #include "content/ports/PortRow.h"
+#include "content/ship/UpgradeTable.h"
 #include "content/terrain/Geography.h"
 #include "core/startup/WorldConstructor.h"
 
