@@ -8,8 +8,7 @@ namespace test {
 using namespace game;
 
 GameTest::~GameTest() {
-    player.reset();
-    run.reset();
+    Quit();
     const auto errors = TakeErrors();
     for (const std::string& error : errors) EXPECT_TRUE(pilot::IsRefusedAdvert(error)) << "An error was logged: " << error;
 }
@@ -38,6 +37,11 @@ void GameTest::StartInOpenWorld(const SaveEdit& prepare) {
         for (const int id : clouds) save.CloudsData.FindOrAdd({id}).IsUnlocked = true;
         if (prepare) prepare(save);
     });
+}
+
+void GameTest::Quit() {
+    player.reset();
+    run.reset();
 }
 
 void GameTest::SkipTutorial(SaveGame& save) {

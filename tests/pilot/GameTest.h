@@ -27,6 +27,8 @@ protected:
     /// Starts past the tutorial and the request for a rating, with every cloud open, and then as `prepare` says.
     void StartInOpenWorld(const SaveEdit& prepare = {});
     void Restart(double secondsAway = 0) { Start({}, secondsAway); }
+    /// In order, leaving the data folder to somebody else.
+    void Quit();
     static void SkipTutorial(game::SaveGame& save);
 
     /// Sets the ship down at rest, as no player could, to save a test the voyage.

@@ -1,0 +1,78 @@
+#include "tests/support/Process.h"
+
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/system/Files.h"
+
+namespace test {
+
+using namespace std::chrono_literals;
+
+bool Eventually(const std::function<bool()>& condition) {
+    const auto giveUpAt = std::chrono::steady_clock::now() + 3min;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > giveUpAt) return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+Process::Process(std::vector<std::string> command, const std::string& input) {
+    const std::string in = _folder.Path() / "in", out = _folder.Path() / "out", err = _folder.Path() / "err";
+    std::ofstream(in) << input;
+    posix_spawn_file_actions_t streams;
+    ::posix_spawn_file_actions_init(&streams);
+    ::posix_spawn_file_actions_addopen(&streams, STDIN_FILENO, in.c_str(), O_RDONLY, 0);
+    ::posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT, 0600);
+    ::posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT, 0600);
+
+    std::vector<char*> arguments;
+    for (std::string& word : command) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    const int error = ::posix_spawnp(&_id, arguments[0], &streams, nullptr, arguments.data(), environ);
+    ::posix_spawn_file_actions_destroy(&streams);
+    if (error) throw std::system_error(error, std::generic_category(), command[0]);
+}
+
+Process::~Process() {
+    Signal(SIGTERM);
+    if (Wait()) return;
+    Signal(SIGKILL);
+    Wait();
+}
+
+std::string Process::Built(const std::string& name) {
+    return std::filesystem::canonical("/proc/self/exe").replace_filename(name);
+}
+
+void Process::Signal(int signal) const {
+    if (!_status) ::kill(_id, signal);
+}
+
+bool Process::IsRunning() {
+    int status = 0;
+    if (!_status && ::waitpid(_id, &status, WNOHANG) == _id) _status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return !_status;
+}
+
+std::optional<int> Process::Wait() {
+    Eventually([this] { return !IsRunning(); });
+    return _status;
+}
+
+std::string Process::Output() const {
+    return engine::files::Read(_folder.Path() / "out").value_or("");
+}
+
+std::string Process::Errors() const {
+    return engine::files::Read(_folder.Path() / "err").value_or("");
+}
+
+}  // namespace test

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/TemporaryFolder.h"
+
+namespace test {
+
+/// Polls in real time, for long enough that a busy machine does not matter. False if it never holds.
+bool Eventually(const std::function<bool()>& condition);
+
+/// A child process, with its output kept. It is ended with this object.
+class Process {
+public:
+    /// The program is looked up on the PATH unless it is a path.
+    explicit Process(std::vector<std::string> command, const std::string& input = "");
+    ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    /// The path of a program that was built beside the tests.
+    static std::string Built(const std::string& name);
+
+    void Signal(int signal) const;
+    bool IsRunning();
+    /// The exit status, or 128 plus the signal that ended it; nothing if it goes on running.
+    std::optional<int> Wait();
+    /// So far.
+    std::string Output() const;
+    std::string Errors() const;
+
+private:
+    TemporaryFolder _folder;
+    int _id = 0;
+    std::optional<int> _status;
+};
+
+}  // namespace test

@@ -1,0 +1,103 @@
+#include <csignal>
+#include <fstream>
+
+#include "core/save/SavePosition.h"
+#include "engine/system/Files.h"
+#include "gamesaver/JsonSaver.h"
+#include "tests/pilot/GameTest.h"
+#include "tests/support/Process.h"
+
+namespace {
+
+using namespace engine;
+using namespace game;
+using namespace pilot;
+using test::Eventually;
+using test::Process;
+using testing::HasSubstr;
+using Command = std::vector<std::string>;
+
+/// The real program, in a real window on a display of the test's own.
+class WindowTest : public test::GameTest {
+protected:
+    static constexpr Int2 SIZE{270, 540};
+
+    WindowTest() {
+        EXPECT_TRUE(Eventually([this] { return _server.Output().ends_with('\n') || !_server.IsRunning(); }));
+        _display = fmt::format("DISPLAY=:{}", std::stoi(_server.Output()));
+    }
+
+    /// Without the test's display, there is none.
+    Command Game(const Command& arguments, bool hasDisplay = true) const {
+        Command command{"env", "--unset=DISPLAY", "--unset=WAYLAND_DISPLAY", "--unset=SDL_VIDEODRIVER", "--unset=XDG_RUNTIME_DIR", "ALSOFT_DRIVERS=null"};
+        if (hasDisplay) command.insert(command.end(), {_display, "SDL_VIDEODRIVER=x11"});
+        command.push_back(Process::Built("tidehaul"));
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return command;
+    }
+    Command GameOn(const std::filesystem::path& folder) const {
+        return Game({"--data-dir", folder, "--size", fmt::format("{}x{}", SIZE.x, SIZE.y)});
+    }
+
+    /// The window fills the display. The stroke's y is upward.
+    void DragMouse(Vec2 stroke) const {
+        const Int2 from(SIZE.x / 2, SIZE.y * 2 / 3), to = from + Int2(stroke * Vec2(1, -1));
+        const std::string script = fmt::format("mouseup 1\nmousemove {} {}\nmousedown 1\nsleep 0.2\nmousemove {} {}\nsleep 1\n", from.x, from.y, to.x, to.y);
+        EXPECT_EQ(Process({"env", _display, "xdotool", "-"}, script).Wait(), 0);
+    }
+
+private:
+    // Without -noreset the server would restart whenever its last client goes.
+    Process _server{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", fmt::format("{}x{}x24", SIZE.x, SIZE.y)}};
+    std::string _display;
+};
+
+TEST_F(WindowTest, AMouseDragSailsTheShipToTheNextPortAndSigtermQuitsInOrder) {
+    Start(SkipTutorial);
+    const Vec2 home = PlaceOf(Ship());
+    const Vec2 nextPort = PlaceOf(Nearest<SavePosition>([&](auto& point) { return glm::distance(PlaceOf(point), home) > 400; }));
+    const auto saveFolder = GameSaver::Settings().SavesFullDirectory();
+    const int key = GameSaver::GetEncryptionKeyWithCurrentSettings();
+    Quit();
+    const auto hasArrived = [&] {
+        using namespace Calvir::GameSaver;
+        const auto save = FromJson<SaveGame>(JsonSaver::EncryptOrDecrypt(*files::Read(saveFolder / "SData.json"), key));
+        return Vec2(save.LastPosition.X, save.LastPosition.Z) == nextPort;
+    };
+
+    Process game(GameOn(dataFolder.Path()));
+    EXPECT_TRUE(Eventually([&] {
+        DragMouse(glm::normalize(nextPort - home) * 100.f);
+        return hasArrived() || !game.IsRunning();
+    }));
+    EXPECT_TRUE(hasArrived()) << game.Errors();
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << game.Errors();
+}
+
+TEST_F(WindowTest, AStartThatCannotWorkSaysWhyAndChangesNothing) {
+    const test::TemporaryFolder scratch;
+    const auto unmade = scratch.Path() / "unmade", taken = scratch.Path() / "taken", file = scratch.Path() / "file";
+    std::ofstream(file) << "not a folder";
+    Process first(GameOn(taken));
+    ASSERT_TRUE(Eventually([&] { return first.Errors().find("Game loading started") != std::string::npos; }));
+
+    const std::pair<Command, const char*> cases[] = {
+        {Game({"--data-dir", unmade, "--fast"}), "--fast"},
+        {Game({"--data-dir", unmade, "--size", "wide"}), "540x1080"},
+        {Game({"--data-dir", unmade}, false), "no display"},
+        {GameOn(file / "below"), "below"},
+        {GameOn(taken), "taken"},
+    };
+    for (const auto& [command, reason] : cases) {
+        Process game(command);
+        EXPECT_THAT(game.Wait(), testing::Optional(testing::AllOf(testing::Gt(0), testing::Lt(128)))) << reason;
+        EXPECT_THAT(game.Errors(), HasSubstr(reason));
+        EXPECT_THAT(game.Errors(), Not(HasSubstr("Game loading started")));
+    }
+    EXPECT_FALSE(std::filesystem::exists(unmade));
+    first.Signal(SIGINT);
+    EXPECT_EQ(first.Wait(), 0);
+}
+
+}  // namespace
