@@ -24,8 +24,8 @@ constexpr int STEERING_FINGER = 0, FIRST_FREE_FINGER = 1;
 constexpr int TOUCH_FRAMES = 3;
 constexpr int SWIPE_FRAMES = 12;
 constexpr double LONGEST_LOAD = 30, LONGEST_COVER = 30;
-/// For the components that set themselves up, one after another, once the world has loaded.
-constexpr int SETTLING_FRAMES = 20;
+/// Once the world has loaded, components set themselves up one after another and the picture fades in.
+constexpr int SETTLING_FRAMES = 60;
 
 /// The buttons that get a window out of the way, the least committal first.
 constexpr std::string_view WAYS_OUT[] = {"Close", "Later", "Accept", "Allow", "Skip"};
@@ -198,9 +198,8 @@ void Driver::Sail(const SceneObject& object) {
 }
 
 void Driver::Sail(std::string_view objectName) {
-    const SceneObject* object = SceneObject::Find(objectName);
-    if (!object) object = Ship().Object().Scene().Parent()->FindBelow(objectName);
-    if (!object || !IsPresent(*object)) throw Failure("there is no \"{}\" to sail to", objectName);
+    const SceneObject* object = FindPresent(objectName);
+    if (!object) throw Failure("there is no \"{}\" to sail to", objectName);
     Sail(*object);
 }
 

@@ -61,6 +61,15 @@ bool IsPresent(const SceneObject& object) {
     return (object.IsActiveSelf() || ComesWithContinent(object)) && object.Parent() && IsPresent(*object.Parent());
 }
 
+const SceneObject* FindPresent(std::string_view name) {
+    if (const SceneObject* active = SceneObject::Find(name)) return active;
+    for (const auto& marker : AllPlaced<game::ContinentMarker>()) {
+        const SceneObject* hidden = marker->Object().FindBelow(name);
+        if (hidden && IsPresent(*hidden)) return hidden;
+    }
+    return nullptr;
+}
+
 bool IsRefusedAdvert(std::string_view errorLine) {
     return errorLine == "Timer is nit ready" || errorLine == "Can't Show Interstitial";
 }

@@ -28,6 +28,9 @@ inline bool IsPresent(const engine::Component& component) {
     return component.IsSwitchedOn() && IsPresent(component.Object());
 }
 
+/// The first object of that name that is present, or null.
+const engine::SceneObject* FindPresent(std::string_view name);
+
 /// Every T that the world was built with, present or not. Searching the world is slow, so it is done once a run.
 template <class T>
 const std::vector<engine::Ref<T>>& AllPlaced() {
