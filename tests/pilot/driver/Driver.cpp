@@ -28,7 +28,7 @@ constexpr double LONGEST_LOAD = 30, LONGEST_COVER = 30;
 constexpr int SETTLING_FRAMES = 60;
 
 /// The buttons that get a window out of the way, the least committal first.
-constexpr std::string_view WAYS_OUT[] = {"Close", "Later", "Accept", "Allow", "Skip"};
+constexpr std::string_view WAYS_OUT[] = {"Close", "CloseMapButton", "Later", "Accept", "Allow", "Skip"};
 
 ui::Joystick& Joystick() {
     return *PlayerMoveController::PlayerJoystick();

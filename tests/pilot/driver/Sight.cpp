@@ -71,7 +71,7 @@ const SceneObject* FindPresent(std::string_view name) {
 }
 
 bool IsRefusedAdvert(std::string_view errorLine) {
-    return errorLine == "Timer is nit ready" || errorLine == "Can't Show Interstitial";
+    return errorLine == "Timer is nit ready";
 }
 
 Sighting SightOf(std::string_view name) {
