@@ -7,12 +7,16 @@
 #include "content/ship/CameraRig.h"
 #include "content/ship/PlayerShip.h"
 #include "ship/units/PlayerInstaller.h"
+#include "content/sounds/Soundscape.h"
+#include "content/screens/DeveloperPanel.h"
 
 namespace content {
 
 using namespace engine;
 
 void BuildMainScene(SceneObject& scene) {
+    MakeSoundscape(scene);
+    MakeHiderGroups(scene);
     MakeShipEffectPools(scene.AddChild("Ship Effects"));
     SceneObject& managers = scene.AddChild("Managers");
     AddContainerPool(managers);

@@ -4,6 +4,7 @@
 #include "content/clouds/Clouds.h"
 #include "content/scenes/Scenes.h"
 #include "content/tables/WorldTables.h"
+#include "content/screens/DeveloperPanel.h"
 
 namespace content {
 
@@ -22,6 +23,7 @@ void BuildPartScene(SceneObject& scene, const PartRow& row) {
     for (const FlotsamRow& flotsam : row.flotsam) MakeFlotsam(part, flotsam);
 
     VeilWhatIsUnderClouds(part);
+    JoinHiderGroups(part);
 }
 
 }  // namespace content

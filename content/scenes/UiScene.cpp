@@ -5,6 +5,9 @@
 #include "content/ship/Stick.h"
 #include "content/widgets/Widgets.h"
 #include "content/zones/Markers.h"
+#include "content/screens/DeveloperPanel.h"
+#include "content/screens/Curtains.h"
+#include "content/screens/SettingsWindow.h"
 
 namespace content {
 
@@ -18,7 +21,8 @@ void BuildUiScene(SceneObject& scene) {
     AddProfitLabel(hud);
     AddUpgradeScreen(scene, hud);
     MakeRewardScreens(scene);
-    AddScreen(scene, "Hud", HUD_ORDER);
+    MakeSettings(scene, hud, MakeDeveloperPanel(scene));
+    MakeCurtains(scene);
 }
 
 }  // namespace content

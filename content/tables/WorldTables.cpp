@@ -49,6 +49,7 @@ WorldTables WorldTables::Load(const std::filesystem::path& folder) {
     WorldTables world;
     const Row map = Row::Load(folder / "map.toml");
     world.geography = ReadGeography(map);
+    world.themes = map.ReadEach("theme", ReadTheme);
     const auto partFiles = map.Get<std::vector<std::string>>("parts");
     map.RejectUnreadKeys();
     world.battle = ReadBattleTable(folder / "battle.toml");

@@ -11,6 +11,7 @@
 #include "content/clouds/CloudRow.h"
 #include "content/ports/PortRow.h"
 #include "content/ship/UpgradeTable.h"
+#include "content/sounds/ThemeRow.h"
 #include "content/terrain/Geography.h"
 #include "core/startup/WorldConstructor.h"
 
@@ -33,6 +34,7 @@ struct WorldTables {
     Geography geography;
     BattleTable battle;
     UpgradeTable upgrades;
+    std::vector<ThemeRow> themes;
     /// In the order of their scenes.
     std::vector<PartRow> parts;
     /// Of every site and cloud.

@@ -3,13 +3,16 @@
 #include <chrono>
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/platform/Rumble.h"
 #include "engine/platform/Window.h"
 
 union SDL_Event;
 
 namespace engine {
 
-/// Feeds an engine with a window's touches and focus and with the system's clock, and shows its pictures.
+/// Feeds an engine with a window's touches and focus and with the system's clock, shows its pictures and plays
+/// its sounds.
 class MainLoop {
 public:
     MainLoop(Engine& engine, Window& window) : _engine(engine), _window(window) {}
@@ -29,6 +32,9 @@ private:
 
     Engine& _engine;
     Window& _window;
+    /// Null where there are none.
+    std::unique_ptr<AudioDevice> _speakers = AudioDevice::Open();
+    Rumble _rumble;
     Clock::time_point _lastTick = Clock::now();
     Clock::time_point _nextFrame = _lastTick;
     bool _isClosed = false;

@@ -16,7 +16,7 @@ void Dropdown::SetValue(int index) {
 void Dropdown::Open() {
     Close();
     for (int index = 0; index < std::ssize(_options); ++index) {
-        Button& button = makeOption(*list, index, _options[std::size_t(index)]);
+        Button& button = makeOption(*this, index, _options[std::size_t(index)]);
         button.OnClick.Add(this, [this, index] {
             SetValue(index);
             Close();

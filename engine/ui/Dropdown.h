@@ -18,7 +18,7 @@ public:
     /// Active while open. It holds a button for each option then.
     Ref<SceneObject> list;
     /// Adds the button of one option below `list`.
-    std::function<Button&(SceneObject& list, int index, const std::string& option)> makeOption;
+    std::function<Button&(const Dropdown& dropdown, int index, const std::string& option)> makeOption;
 
     const std::vector<std::string>& Options() const { return _options; }
     /// Chooses the first.

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace game {
+class PlayerUnit;
+}
+
+namespace content {
+
+/// The saved volume, the music with its borders, and every button's click.
+void MakeSoundscape(engine::SceneObject& scene);
+/// The town's theme, for as long as the ship is in the near-camera zone below this object.
+void AddHarbourTheme(engine::SceneObject& port);
+/// The sounds and vibrations of what happens to the ship. Its hold, wallet, upgrades and health must be there.
+void AddShipFeedback(game::PlayerUnit& ship);
+
+}  // namespace content
