@@ -162,7 +162,7 @@ void MakePirate(SceneObject& root, PirateKind pirateKind, const PirateZoneRow& z
 }
 
 /// Black flags mark the leash, so the player can tell where the pirates will give up.
-SceneObject& AddBuoys(SceneObject& zone, float leash) {
+void AddBuoys(SceneObject& zone, float leash) {
     constexpr int COUNT = 10;
     SceneObject& ring = zone.AddChild("Buoys").SetLayer(DETAIL_LAYER);
     for (int i = 0; i < COUNT; ++i) {
@@ -172,17 +172,13 @@ SceneObject& AddBuoys(SceneObject& zone, float leash) {
         bobbing.offsetMinPosition = bobbing.offsetMaxPosition = 0.7f;
         bobbing.offsetMinRotation = bobbing.offsetMaxRotation = 7;
     }
-    return ring;
 }
 
 }  // namespace
 
 void MakePirateZone(SceneObject& object, const PirateZoneRow& row) {
-    auto& spawner = object.Add<EnemySpawner>();
-    spawner.respawnTime = row.respawnSeconds;
-    SceneObject& buoys = AddBuoys(object, row.leash).SetActive(row.site.cloud.empty());
-    spawner.OnUnlocked.Add([&buoys] { buoys.SetActive(true); });
-
+    object.Add<EnemySpawner>().respawnTime = row.respawnSeconds;
+    AddBuoys(object, row.leash);
     for (std::size_t i = 0; i < row.ships.size(); ++i) {
         const float bearing = 360.f * float(i) / float(row.ships.size());
         SceneObject& ship = object.AddChild("Pirate", Euler(0, bearing, 0) * FORWARD * ANCHORAGE_RADIUS);

@@ -107,15 +107,7 @@ Asset<Mesh> Bow() {
     OnBothSides(mesh, [](MeshBuilder side) {
         Porthole(side, 2.5f);
         Bollard(side, 7.6f, 8);
-        side.At({1.2f, DECK_HEIGHT + 1.3f, 11.6f}, Euler(0, 0, -90))
-            .Cylinder({}, 1.3f, 3, IRON, 6)
-            .Cylinder({0, 3, 0}, 1.6f, 0.5f, GEAR, 6);
     });
-
-    const Vec3 mast{0, DECK_HEIGHT, 15};
-    mesh.Taper(mast, {1.5f, 13, 1.5f}, Vec2(0.8f), PAINT);
-    mesh.Beam(mast + Vec3(-3, 10, 0), mast + Vec3(3, 10, 0), 0.6f, PAINT);
-    mesh.Ball(mast + UP * 13.6f, 1.1f, GEAR, 0);
     return mesh.Finish();
 }
 

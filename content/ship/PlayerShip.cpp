@@ -3,9 +3,9 @@
 #include "content/Layers.h"
 #include "content/ship/ShipBody.h"
 #include "content/ship/ShipTrade.h"
+#include "content/battle/PlayerBattle.h"
 #include "content/sounds/Sounds.h"
 #include "content/tables/WorldTables.h"
-#include "core/save/SaveRecords.h"
 #include "core/zones/PlayerTrigger.h"
 #include "engine/physics/Collider.h"
 #include "offers/adverts/ShowInterstitialOnIdleState.h"
@@ -25,6 +25,8 @@ using namespace engine;
 using namespace game;
 
 namespace {
+
+constexpr float OFF_THE_MAP = 1000;
 
 void AddHullCollider(SceneObject& root) {
     root.SetTag(std::string(PlayerTrigger::PLAYER_TAG));
@@ -60,12 +62,14 @@ PlayerMoveController& AddHelm(PlayerUnit& unit) {
     return helm;
 }
 
-/// All that is seen of the ship is below "Model".
-void AddBody(PlayerUnit& unit, PlayerMoveController& helm) {
-    SceneObject& waterline = unit.Object().AddChild("Model").SetLayer(DEFAULT_LAYER).AddChild("Waterline");
+/// Gives the object that holds all that is seen of the ship.
+SceneObject& AddBody(PlayerUnit& unit, PlayerMoveController& helm) {
+    SceneObject& model = unit.Object().AddChild("Model").SetLayer(DEFAULT_LAYER);
+    SceneObject& waterline = model.AddChild("Waterline");
     helm._rollRoot = waterline.AddChild("Roll");
     AddShipBody(unit, waterline, *helm._rollRoot, Tables().upgrades);
     helm._shipNosePoint = unit.ShipResizer().FrontPart().ShipPart().ForwardConnectionPoint();
+    return model;
 }
 
 void AddEngineSound(PlayerMoveController& helm) {
@@ -98,11 +102,12 @@ void AddCameraWork(PlayerUnit& unit, PlayerMoveController& helm) {
 }
 
 PlayerUnit& BuildShip(SceneObject& root) {
-    root.SetPosition({PositionData().X, 0, PositionData().Z});
+    // It waits off the map for its position loader, so that no save point overwrites the saved position first.
+    root.SetPosition(AtHeight(Tables().geography.bounds.Grown(OFF_THE_MAP).Min()));
     auto& unit = root.Add<PlayerUnit>();
     AddHullCollider(root);
     PlayerMoveController& helm = AddHelm(unit);
-    AddBody(unit, helm);
+    FitOutForBattle(unit, AddBody(unit, helm));
     AddShipTrade(unit);
     AddShipLabels(unit);
     AddEngineSound(helm);
