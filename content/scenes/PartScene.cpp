@@ -2,9 +2,10 @@
 
 #include "content/battle/Pirates.h"
 #include "content/clouds/Clouds.h"
+#include "content/ports/Ports.h"
 #include "content/scenes/Scenes.h"
-#include "content/tables/WorldTables.h"
 #include "content/screens/DeveloperPanel.h"
+#include "content/tables/WorldTables.h"
 
 namespace content {
 
@@ -18,7 +19,7 @@ SceneObject& PartScene::Place(const Site& site) const {
 void BuildPartScene(SceneObject& scene, const PartRow& row) {
     PartScene part{row, scene, scene.AddChild("Contents")};
     MakeClouds(part);
-    for (const PortRow& port : row.ports) part.Place(port.site);
+    MakePorts(part);
     for (const PirateZoneRow& zone : row.pirates) MakePirateZone(part.Place(zone.site), zone);
     for (const FlotsamRow& flotsam : row.flotsam) MakeFlotsam(part, flotsam);
 

@@ -37,7 +37,7 @@ game::WorldPart ReadAsset(const Row& file, const std::vector<std::string>& partF
 void ReadContents(const Row& file, PartRow& part, PartReader& reader) {
     part.clouds = file.ReadEach("cloud", ReadCloud, reader);
     part.flotsam = file.ReadEach("flotsam", ReadFlotsam, reader);
-    part.ports = file.ReadEach("port", ReadPort, reader);
+    part.ports = ReadPorts(file, reader);
     part.pirates = file.ReadEach("pirates", ReadPirateZone, reader);
 }
 

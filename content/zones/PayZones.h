@@ -11,7 +11,7 @@
 namespace content {
 
 struct PayPlace {
-    /// The positions are in its space. Under a cloud, it should be inactive until that opens.
+    /// The positions are in its space.
     engine::SceneObject& parent;
     engine::Vec3 zone;
     /// Where the payment lands, and over which its panel floats.

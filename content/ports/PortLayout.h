@@ -1,0 +1,45 @@
+#pragma once
+
+#include "content/ports/PortRow.h"
+#include "content/zones/Zones.h"
+
+namespace content {
+
+/// Where things go in a port's own space: X along the quay, Z out to sea, the origin on the waterline.
+/// The quay is a row of berths. Each has a zone on the water and a yard behind it.
+class PortLayout {
+public:
+    static constexpr float DECK_HEIGHT = 12;
+    static constexpr float QUAY_FRONT = 26, QUAY_BACK = -70;
+    static constexpr float YARD_Z = -2, BUILDINGS_Z = -48;
+    static constexpr float ZONES_Z = 88;
+    /// Far enough out for the longest ship to touch no zone.
+    static constexpr float ANCHORAGE_Z = 245;
+
+    /// The berths run: imports, the harbour office (building and levels), the city hall, exports.
+    explicit PortLayout(const PortRow& row)
+        : _office(int(row.imports.size())),
+          _hasOfficeBerth(row.NeedsBuilding() || !row.levels.empty()),
+          _firstExport(_office + _hasOfficeBerth + !row.cityLevels.empty()),
+          _berthCount(_firstExport + int(row.exports.size())) {}
+
+    int BerthCount() const { return _berthCount; }
+    float QuayLength() const { return ZONE_SPACING * float(_berthCount); }
+    /// Half a berth more or less is the gap between two.
+    float BerthX(float berth) const { return ZONE_SPACING * (berth + 0.5f) - QuayLength() / 2; }
+    float ImportX(std::size_t index) const { return BerthX(float(index)); }
+    float ExportX(std::size_t index) const { return BerthX(float(_firstExport) + float(index)); }
+    /// Without a berth of its own, the office stands in the gap between imports and exports.
+    float OfficeX() const { return BerthX(float(_office) - (_hasOfficeBerth ? 0 : 0.5f)); }
+    float CityX() const { return OfficeX() + ZONE_SPACING; }
+
+    static engine::Vec3 ZoneAt(float x) { return {x, 0, ZONES_Z}; }
+    static engine::Vec3 YardAt(float x) { return {x, DECK_HEIGHT + 0.3f, YARD_Z}; }
+
+private:
+    int _office;
+    bool _hasOfficeBerth;
+    int _firstExport, _berthCount;
+};
+
+}  // namespace content
