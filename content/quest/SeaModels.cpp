@@ -27,6 +27,14 @@ Asset<Mesh> Arrow() {
     return mesh.Finish();
 }
 
+Asset<Mesh> Buoy() {
+    MeshBuilder mesh;
+    mesh.Ring({0, 0.5f, 0}, 0, 15, WHITE, WHITE, 10).Lathe({}, {{10, 0}, {12, 4}, {9, 7}}, Rgb(0xE0483C), 10);
+    mesh.Lathe({}, {{7, 7}, {5.5f, 14}}, WHITE).Lathe({}, {{5.5f, 14}, {4, 21}}, Rgb(0xE0483C));
+    mesh.Cylinder({0, 21, 0}, 1, 22, INK, 4).Ball({0, 25, 0}, 4, GOLD, 0);
+    return mesh.Finish();
+}
+
 Asset<Mesh> Whirlpool(Color rim, Color heart) {
     constexpr int ARMS = 5, STEPS = 14;
     MeshBuilder mesh;

@@ -9,6 +9,9 @@ namespace content::models {
 /// Points along +Z, from around its origin.
 engine::Asset<engine::Mesh> Arrow();
 
+/// A striped buoy with a mast.
+engine::Asset<engine::Mesh> Buoy();
+
 inline constexpr float WHIRLPOOL_RADIUS = 80;
 /// Spiral arms of foam over water that darkens, or brightens, to `heart`.
 engine::Asset<engine::Mesh> Whirlpool(engine::Color rim, engine::Color heart);

@@ -1,0 +1,153 @@
+#include "content/quest/MapView.h"
+
+#include "content/Layers.h"
+#include "content/cargo/Containers.h"
+#include "content/tables/WorldTables.h"
+#include "content/widgets/Widgets.h"
+#include "core/ports/Port.h"
+#include "presentation/camera/CameraController.h"
+#include "world/map/GlobalMapButtons.h"
+#include "world/map/GlobalMapCitiesManager.h"
+#include "world/map/GlobalMapCityView.h"
+#include "world/map/GlobalMapLogic.h"
+#include "world/map/GlobalMapReactors.h"
+#include "world/map/UnlockedCityEventSender.h"
+#include "world/map/WorldMapInput.h"
+
+namespace content {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr float NEAREST_ZOOM = 1500, LABEL_BORDER = 2800, FARTHEST_ZOOM = 5900;
+/// The orthographic size at which one world unit covers one unit of a screen canvas.
+constexpr float LIFE_SIZE = DEFAULT_HEIGHT / 2;
+constexpr Box MAP_BUTTON{ui::BOTTOM_LEFT, {MARGIN, BANNER_HEIGHT + MARGIN}, Vec2(190)};
+
+void KeepScreenSize(SceneObject& canvas) {
+    auto& scaler = canvas.Add<GlobalMapObjectScaler>();
+    scaler.minScale = NEAREST_ZOOM / LIFE_SIZE;
+    scaler.maxScale = FARTHEST_ZOOM / LIFE_SIZE;
+    canvas.SetLocalScale(Vec3(scaler.minScale));
+}
+
+/// One form of a port's label: a canvas of its own, so that those out of view cost nothing.
+SceneObject& AddForm(SceneObject& label, int layer) {
+    SceneObject& form = AddElement(label, "Form", Sized(600, 600)).Object().SetLayer(layer);
+    form.Add<ui::Canvas>([](ui::Canvas& canvas) { canvas.space = ui::Canvas::Space::World; });
+    KeepScreenSize(form);
+    ui::Image& dot = AddBox(form, "Dot", Sized(36, 36), palette::HULL_RED, 18);
+    dot.borderWidth = 7;
+    dot.borderColor = palette::PAPER;
+    return form;
+}
+
+GlobalMapCityInfo& BuildTradeRow(SceneObject& object) {
+    object.Add<ui::Element>().SetSize({270, 60});
+    AddBox(object, "Well", FILL, palette::INK, 20);
+    auto& row = object.Add<GlobalMapCityInfo>();
+    row.icon = AddIcon(object, "", {ui::LEFT, {10, 0}, Vec2(52)});
+    row.actionText = AddLabel(object, "", {ui::LEFT, {68, 2}, {74, 50}}, 36);
+    row.costText = AddLabel(object, "", {ui::RIGHT_EDGE, {-50, 2}, {76, 50}}, 36);
+    row.actionText->alignment = ui::LEFT;
+    row.costText->alignment = ui::RIGHT_EDGE;
+    AddIcon(object, "coin", {ui::RIGHT_EDGE, {-10, 0}, Vec2(34)});
+    return row;
+}
+
+SceneObject& AddNamePlate(SceneObject& form, GlobalMapCityView& label, Vec2 pivot) {
+    SceneObject& plate = AddPanel(form, "Plate", Sized(0, 0), 30).Object();
+    plate.Require<ui::Element>().SetPivot(pivot).SetAnchoredPosition((ui::CENTER - pivot) * 52.f);
+    AsColumn(plate, 6, {14, 10});
+    label.cityTexts.emplace_back(AddLabel(plate, "", Sized(0, 46), 38));
+    return plate;
+}
+
+GlobalMapCityView& BuildCityLabel(SceneObject& object) {
+    auto& label = object.Add<GlobalMapCityView>();
+    label.containersData = ContainersData();
+    label.infoTemplate = {"Trade", BuildTradeRow};
+    label.nearView = AddForm(object, NEAR_MAP_LAYER);
+    label.infoParent = AddNamePlate(*label.nearView, label, ui::BOTTOM);
+    label.farView = AddForm(object, FAR_MAP_LAYER);
+    label.rightFarPanel = AddNamePlate(*label.farView, label, ui::LEFT);
+    label.leftFarPanel = AddNamePlate(*label.farView, label, ui::RIGHT_EDGE);
+    return label;
+}
+
+void AddMapLogic(SceneObject& object) {
+    auto& map = object.Add<GlobalMapLogic>();
+    map._mapCamera = CameraController::Instance->CameraOf(CameraType::GlobalMapCamera);
+    map._nearMask = MAP_VIEW | MaskOf(NEAR_MAP_LAYER);
+    map._farMask = MAP_VIEW | MaskOf(FAR_MAP_LAYER);
+    map._zoomMin = NEAREST_ZOOM;
+    map._zoomLayerBorder = LABEL_BORDER;
+    map._zoomMax = FARTHEST_ZOOM;
+    // The sea stays under a finger that drags it.
+    map._dragCoefficient = NEAREST_ZOOM / LIFE_SIZE;
+    map._zoomCoefficient = 1.2f;
+    map._zoomDragSpeed = 0.3f;
+
+    const Rect bounds = Tables().geography.bounds;
+    map.minX = bounds.Min().x;
+    map.maxX = bounds.Max().x;
+    map.minZ = bounds.Min().y;
+    map.maxZ = bounds.Max().y;
+}
+
+/// Over the land behind the port, unless the map ends there.
+bool HasRoomOnTheRight(const SceneObject& port) {
+    constexpr float LONGEST_PLATE = 1800;
+    const Rect bounds = Tables().geography.bounds;
+    if (port.Position().x > bounds.Max().x - LONGEST_PLATE) return false;
+    return port.Forward().x < 0.5f || port.Position().x < bounds.Min().x + LONGEST_PLATE;
+}
+
+}  // namespace
+
+void MakeMap(SceneObject& scene) {
+    SceneObject& map = scene.AddChild("GlobalMap");
+    AddMapLogic(map);
+    auto& cities = map.Add<GlobalMapCitiesManager>();
+    cities.nearCanvas = map.AddChild("NearLabels");
+    cities.farCanvas = map.AddChild("FarLabels");
+    cities.cityTemplate = {"PortLabel", BuildCityLabel};
+}
+
+void MakeMapScreen(SceneObject& scene, SceneObject& hud) {
+    AddIconButton(hud, "MapButton", "map", MAP_BUTTON).Object().Add<GlobalMapStateButton>().isEnable = true;
+    hud.Add<GlobalMapActivationCanvasHandler>();
+
+    SceneObject& screen = AddScreen(scene, "MapScreen", MAP_ORDER);
+    screen.Add<WorldMapDragHandler>();
+    screen.Add<WorldMapZoomInputHandler>();
+    ui::Image& surface = AddBox(screen, "MapSurface", FILL, CLEAR);
+    surface.blocksTouches = true;
+    SceneObject& shown = surface.Object().SetActive(false);
+    auto& listener = screen.Add<GlobalMapListener>();
+    listener.onEnableMap.Add(&shown, [&shown] { shown.SetActive(true); });
+    listener.onDisableMap.Add(&shown, [&shown] { shown.SetActive(false); });
+
+    SceneObject& title = AddPanel(shown, "Title", {ui::TOP, {0, -MARGIN}, {}}).Object();
+    AsColumn(title, 0, {44, 18});
+    AddLabel(title, "Sea Chart", Sized(0, 76), 62);
+    AddLabel(title, "Drag to move, pinch or scroll to zoom", Sized(0, 48), 34, palette::FAINT_INK);
+    AddIconButton(shown, "CloseMapButton", "close", MAP_BUTTON, palette::RED).Object().Add<GlobalMapStateButton>();
+}
+
+void PutOnMap(Port& port) {
+    SceneObject& object = port.Object();
+    object.Add<UnlockedCityEventSender>();
+    SceneObject& place = object.AddChild("MapLabel").SetRotation(Euler(90, 0, 0));
+    place.Add<GlobalMapCityProvider>().useRightFarPanel = HasRoomOnTheRight(object);
+}
+
+SceneObject& AddMapPin(SceneObject& parent, std::string icon, int layer) {
+    SceneObject& pin = AddWorldCanvas(parent, "MapPin", Vec3(0)).SetLayer(layer);
+    KeepScreenSize(pin);
+    return AddIcon(pin, std::move(icon), Sized(100, 100)).Object();
+}
+
+}  // namespace content
