@@ -27,6 +27,16 @@ Asset<Mesh> Arrow() {
     return mesh.Finish();
 }
 
+Asset<Mesh> GoalRing() {
+    MeshBuilder mesh;
+    mesh.Ring({}, 0, 58, WithAlpha(WHITE, 0.1f), WithAlpha(WHITE, 0.45f), 32).Ring({}, 58, 70, WHITE, WHITE, 32);
+    for (float angle = 0; angle < 360; angle += 5) {
+        if (int(angle) % 30 == 0) continue;
+        mesh.Quad(Around(angle, 60), Around(angle, 68), Around(angle + 5, 68), Around(angle + 5, 60), GOLD);
+    }
+    return mesh.Finish();
+}
+
 Asset<Mesh> Buoy() {
     MeshBuilder mesh;
     mesh.Ring({0, 0.5f, 0}, 0, 15, WHITE, WHITE, 10).Lathe({}, {{10, 0}, {12, 4}, {9, 7}}, Rgb(0xE0483C), 10);

@@ -9,6 +9,8 @@ namespace content::models {
 /// Points along +Z, from around its origin.
 engine::Asset<engine::Mesh> Arrow();
 
+/// A dashed ring of gold, to lie on the water.
+engine::Asset<engine::Mesh> GoalRing();
 /// A striped buoy with a mast.
 engine::Asset<engine::Mesh> Buoy();
 
