@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/SceneObject.h"
+
 namespace content {
 
 /// What the camera and the physics tell apart. Game.cpp says which of them touch.
@@ -16,6 +18,9 @@ enum Layer {
     DETAIL_LAYER = 6,
     /// Seen on the map only.
     MAP_LAYER = 7,
+    /// Seen on the map while it is zoomed in, and while it is zoomed out.
+    NEAR_MAP_LAYER = 8,
+    FAR_MAP_LAYER = 9,
     /// The sphere in which the player's gun finds pirates.
     GUN_REACH_LAYER = 12,
     /// Under a cloud that is still closed: no camera sees it.
@@ -23,5 +28,9 @@ enum Layer {
     /// The containers in the ship's hold.
     HOLD_LAYER = 16,
 };
+
+/// What the camera sees while sailing, and at every zoom of the map.
+inline constexpr engine::LayerMask SEA_VIEW = ~engine::MaskOf(MAP_LAYER, NEAR_MAP_LAYER, FAR_MAP_LAYER, VEILED_LAYER);
+inline constexpr engine::LayerMask MAP_VIEW = (SEA_VIEW & ~engine::MaskOf(DETAIL_LAYER)) | engine::MaskOf(MAP_LAYER);
 
 }  // namespace content

@@ -130,12 +130,7 @@ void AddSheet(UpgradeSystemUI& screen) {
 SceneObject& AddOpener(SceneObject& hud, UpgradeSystemUI& screen, UIEventHandler& battleEvents) {
     SceneObject& opener =
         AddElement(hud, "Upgrades corner", {ui::BOTTOM_RIGHT, {-MARGIN, BANNER_HEIGHT + MARGIN}, Vec2(180)}).Object();
-    SceneObject& unlessInBattle = AddElement(opener, "Unless in battle", FILL).Object();
-    EnableObjectByScaleTween& appearance = AddAppearance(unlessInBattle);
-    battleEvents.OnDiscardButtonsOnBattle.Add(&appearance, &EnableObjectByScaleTween::DisableObject);
-    battleEvents.OnEnableButtonsAfterBattle.Add(&appearance, &EnableObjectByScaleTween::EnableObject);
-
-    ui::Button& button = AddIconButton(unlessInBattle, "Upgrades", "upgrades", FILL);
+    ui::Button& button = AddIconButton(AddUnlessInBattle(opener, battleEvents), "Upgrades", "upgrades", FILL);
     button.OnClick.Add(&screen, &UpgradeSystemUI::EnableScreen);
     screen._upgradeMenuButtonScaleTween = AddPulse(button.Object(), 1.18f);
     return opener;
@@ -154,6 +149,14 @@ void FitViewToShip(VirtualCamera& view, ShipResizer& hull) {
 }
 
 }  // namespace
+
+SceneObject& AddUnlessInBattle(SceneObject& parent, UIEventHandler& battleEvents) {
+    SceneObject& unlessInBattle = AddElement(parent, "Unless in battle", FILL).Object();
+    EnableObjectByScaleTween& appearance = AddAppearance(unlessInBattle);
+    battleEvents.OnDiscardButtonsOnBattle.Add(&appearance, &EnableObjectByScaleTween::DisableObject);
+    battleEvents.OnEnableButtonsAfterBattle.Add(&appearance, &EnableObjectByScaleTween::EnableObject);
+    return unlessInBattle;
+}
 
 UpgradeScreen AddUpgradeScreen(SceneObject& scene, SceneObject& hud) {
     ui::Text::SetNumberedSprites({{"coin"}, {"coin-grey"}});

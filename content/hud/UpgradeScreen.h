@@ -20,6 +20,9 @@ struct UpgradeScreen {
     engine::Ref<engine::SceneObject> opener;
 };
 
+/// An element that fills its parent, and shrinks away for the length of a battle.
+engine::SceneObject& AddUnlessInBattle(engine::SceneObject& parent, game::UIEventHandler& battleEvents);
+
 /// The upgrade screen, on a canvas of its own, and its button on the HUD. The ship and the camera must exist.
 UpgradeScreen AddUpgradeScreen(engine::SceneObject& scene, engine::SceneObject& hud);
 

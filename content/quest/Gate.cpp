@@ -13,6 +13,8 @@
 #include "content/sounds/Sounds.h"
 #include "content/widgets/Widgets.h"
 #include "content/zones/Zones.h"
+#include "core/currency/CurrencyHolder.h"
+#include "core/loaders/ResourceLoader.h"
 #include "engine/animation/Animation.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"

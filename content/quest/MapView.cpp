@@ -6,6 +6,9 @@
 #include "content/widgets/Widgets.h"
 #include "core/ports/Port.h"
 #include "presentation/camera/CameraController.h"
+#include "content/hud/UpgradeScreen.h"
+#include "presentation/upgrades/UIEventHandler.h"
+#include "ship/units/PlayerUnit.h"
 #include "world/map/GlobalMapButtons.h"
 #include "world/map/GlobalMapCitiesManager.h"
 #include "world/map/GlobalMapCityView.h"
@@ -24,7 +27,7 @@ namespace {
 constexpr float NEAREST_ZOOM = 1500, LABEL_BORDER = 2800, FARTHEST_ZOOM = 5900;
 /// The orthographic size at which one world unit covers one unit of a screen canvas.
 constexpr float LIFE_SIZE = DEFAULT_HEIGHT / 2;
-constexpr Box MAP_BUTTON{ui::BOTTOM_LEFT, {MARGIN, BANNER_HEIGHT + MARGIN}, Vec2(190)};
+constexpr Box MAP_BUTTON{ui::BOTTOM_LEFT, {MARGIN, BANNER_HEIGHT + MARGIN}, Vec2(180)};
 
 void KeepScreenSize(SceneObject& canvas) {
     auto& scaler = canvas.Add<GlobalMapObjectScaler>();
@@ -77,7 +80,7 @@ GlobalMapCityView& BuildCityLabel(SceneObject& object) {
     return label;
 }
 
-void AddMapLogic(SceneObject& object) {
+GlobalMapLogic& AddMapLogic(SceneObject& object) {
     auto& map = object.Add<GlobalMapLogic>();
     map._mapCamera = CameraController::Instance->CameraOf(CameraType::GlobalMapCamera);
     map._nearMask = MAP_VIEW | MaskOf(NEAR_MAP_LAYER);
@@ -95,6 +98,7 @@ void AddMapLogic(SceneObject& object) {
     map.maxX = bounds.Max().x;
     map.minZ = bounds.Min().y;
     map.maxZ = bounds.Max().y;
+    return map;
 }
 
 /// Over the land behind the port, unless the map ends there.
@@ -105,21 +109,7 @@ bool HasRoomOnTheRight(const SceneObject& port) {
     return port.Forward().x < 0.5f || port.Position().x < bounds.Min().x + LONGEST_PLATE;
 }
 
-}  // namespace
-
-void MakeMap(SceneObject& scene) {
-    SceneObject& map = scene.AddChild("GlobalMap");
-    AddMapLogic(map);
-    auto& cities = map.Add<GlobalMapCitiesManager>();
-    cities.nearCanvas = map.AddChild("NearLabels");
-    cities.farCanvas = map.AddChild("FarLabels");
-    cities.cityTemplate = {"PortLabel", BuildCityLabel};
-}
-
-void MakeMapScreen(SceneObject& scene, SceneObject& hud) {
-    AddIconButton(hud, "MapButton", "map", MAP_BUTTON).Object().Add<GlobalMapStateButton>().isEnable = true;
-    hud.Add<GlobalMapActivationCanvasHandler>();
-
+void AddMapScreen(SceneObject& scene) {
     SceneObject& screen = AddScreen(scene, "MapScreen", MAP_ORDER);
     screen.Add<WorldMapDragHandler>();
     screen.Add<WorldMapZoomInputHandler>();
@@ -134,7 +124,32 @@ void MakeMapScreen(SceneObject& scene, SceneObject& hud) {
     AsColumn(title, 0, {44, 18});
     AddLabel(title, "Sea Chart", Sized(0, 76), 62);
     AddLabel(title, "Drag to move, pinch or scroll to zoom", Sized(0, 48), 34, palette::FAINT_INK);
-    AddIconButton(shown, "CloseMapButton", "close", MAP_BUTTON, palette::RED).Object().Add<GlobalMapStateButton>();
+    AddIconButton(shown, "Close", "close", MAP_BUTTON, palette::RED).Object().Add<GlobalMapStateButton>();
+}
+
+/// A ship's pin stands on its tip.
+void PinShip(SceneObject& ship) {
+    ship.Build("Whereabouts", [](SceneObject& object) {
+        AddMapPin(object, "ship-pin", MAP_LAYER).Require<ui::Element>().SetSize(Vec2(130)).SetPivot(ui::BOTTOM).SetAnchoredPosition({});
+        object.GetInChildren<ui::Canvas>()->sortingOrder = 1;
+    });
+}
+
+}  // namespace
+
+void MakeMap(SceneObject& scene, SceneObject& hud, UIEventHandler& battleEvents) {
+    GlobalMapLogic& map = AddMapLogic(scene.AddChild("GlobalMap"));
+    auto& cities = map.Object().Add<GlobalMapCitiesManager>();
+    cities.nearCanvas = map.Object().AddChild("NearLabels");
+    cities.farCanvas = map.Object().AddChild("FarLabels");
+    cities.cityTemplate = {"PortLabel", BuildCityLabel};
+    PinShip(PlayerUnit::Instance->Object());
+    AddMapScreen(scene);
+
+    SceneObject& corner = AddUnlessInBattle(AddElement(hud, "Map corner", MAP_BUTTON).Object(), battleEvents);
+    AddIconButton(corner, "Map", "map", FILL).Object().Add<GlobalMapStateButton>().isEnable = true;
+    hud.Add<GlobalMapActivationCanvasHandler>();
+    battleEvents.OnDiscardButtonsOnBattle.Add(&map, [&map] { map.SetMapState(false); });
 }
 
 void PutOnMap(Port& port) {

@@ -6,14 +6,14 @@
 
 namespace game {
 class Port;
+class UIEventHandler;
 }
 
 namespace content {
 
-/// The map's logic and labels. It needs the camera rig, so it belongs in a scene after the main one.
-void MakeMap(engine::SceneObject& scene);
-/// The button that opens the map, and the screen that shows while it is open.
-void MakeMapScreen(engine::SceneObject& scene, engine::SceneObject& hud);
+/// The map with its labels, its button on the HUD, and the screen that takes the HUD's place while it is open.
+/// The ship and the camera must exist.
+void MakeMap(engine::SceneObject& scene, engine::SceneObject& hud, game::UIEventHandler& battleEvents);
 /// Gives a port its label on the map, and counts it as a city.
 void PutOnMap(game::Port& port);
 /// A picture that marks its parent's place on the map, in the same size at every zoom.

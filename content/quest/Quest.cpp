@@ -5,6 +5,7 @@
 #include "content/quest/Gate.h"
 #include "content/quest/MapView.h"
 #include "content/scenes/PartScene.h"
+#include "content/quest/Tutorial.h"
 #include "content/tables/WorldTables.h"
 #include "core/ports/Port.h"
 #include "world/continents/ContinentMarker.h"
@@ -30,6 +31,7 @@ void MakeQuest(const PartScene& part) {
     for (const KeeperRow& row : quest.keepers) MakeKeeper(part, row);
     for (const PortalRow& row : quest.portals) MakePortal(part, row);
     if (quest.gate) MakeGate(part, *quest.gate);
+    if (quest.tutorial) MakeTutorial(part, *quest.tutorial);
 }
 
 }  // namespace content

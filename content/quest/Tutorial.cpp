@@ -11,6 +11,7 @@
 #include "content/ship/CameraRig.h"
 #include "content/sounds/Sounds.h"
 #include "content/widgets/Widgets.h"
+#include "content/hud/UpgradeScreen.h"
 #include "content/zones/Zones.h"
 #include "core/ports/Port.h"
 #include "core/ports/PortBuyZone.h"
@@ -151,7 +152,7 @@ void AddSteering(TutorialLogic& logic, StepList& steps, Vec2 mark) {
 
 void AddUpgrade(TutorialLogic& logic, StepList& steps) {
     TutorialPoint& point = steps.Add("Tutorial: upgrade", Vec3(0),
-                                     {"upgrade", "Upgrade your ship", "Tap the upgrade button and buy Length.<br>A longer hull carries more cargo."});
+                                     {"upgrades", "Upgrade your ship", "Tap the upgrade button and buy Length.<br>A longer hull carries more cargo."});
     point._applyTarget = false;
     point.OnActivated.Add(&logic, &TutorialLogic::StartUpgradeTutorial);
     point.OnCompleted.Add([] { UpgradeSystemUI::Instance->UpgradeButtons().at(0)->Object().Require<ScaleLoopTween>().Stop(); });
@@ -184,7 +185,7 @@ void MakeTutorial(const PartScene& part, const TutorialRow& row) {
     CloudPack& cloud = *part.clouds.at(row.cloud);
     EndOnceOpen(logic,
                 steps.AddMarked("Tutorial: open a cloud", cloud.Object().Position(),
-                                {"cloud", "Clear the clouds", "Stop in the frame to pay with coins.<br>Short of coins? Ship another load."}),
+                                {"cloud-open", "Clear the clouds", "Stop in the frame to pay with coins.<br>Short of coins? Ship another load."}),
                 cloud);
 
     addLoading("Tutorial: load again", {cargo, "Fetch another load", "Back to " + row.loadAt + ": this one will<br>pay for a bigger ship."});
@@ -199,8 +200,8 @@ void MakeTutorial(const PartScene& part, const TutorialRow& row) {
     last.OnCompleted.Add(Sounding(sounds::Fanfare()));
 }
 
-void MakeUpgradePointer(SceneObject& hud, ui::Button& open, ui::Button& close) {
-    const Vec2 overButton{-MARGIN, BANNER_HEIGHT + MARGIN + 230};
+void MakeUpgradePointer(SceneObject& hud, const UpgradeScreen& upgrades) {
+    const Vec2 overButton{-MARGIN, BANNER_HEIGHT + MARGIN + 200};
     SceneObject& pointer = AddElement(hud, "UpgradePointer", {ui::BOTTOM_RIGHT, overButton, Vec2(190)}).Object();
     SceneObject& shown = AddElement(pointer, "Shown", FILL).Object().SetActive(false);
     AddHand(shown, {0, 0}, {0, 50}, 0.4f, 180);
@@ -211,8 +212,8 @@ void MakeUpgradePointer(SceneObject& hud, ui::Button& open, ui::Button& close) {
     listener.onCompleted.Add(&shown, [&shown] { shown.SetActive(false); });
 
     auto& handler = pointer.Add<ArrowTutorialHandler>();
-    handler.buttonOpen = open;
-    handler.buttonClose = close;
+    handler.buttonOpen = upgrades.opener->GetInChildren<ui::Button>();
+    handler.buttonClose = upgrades.screen->Object().FindBelow("Close")->Require<ui::Button>();
     handler.doOnStart = true;
     handler.tween = pointer.Add<MoveAnchoredTween>();
     handler.tween->_overridePositionAtStart = false;

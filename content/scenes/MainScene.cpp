@@ -5,6 +5,7 @@
 #include "content/clouds/Clouds.h"
 #include "content/scenes/Scenes.h"
 #include "content/ship/CameraRig.h"
+#include "content/quest/Quest.h"
 #include "content/ship/PlayerShip.h"
 #include "ship/units/PlayerInstaller.h"
 #include "content/sounds/Soundscape.h"
@@ -21,6 +22,7 @@ void BuildMainScene(SceneObject& scene) {
     SceneObject& managers = scene.AddChild("Managers");
     AddContainerPool(managers);
     AddCurrencyPool(managers);
+    AddContinents(managers);
     AddCloudServices(scene);
     SceneObject& installers = scene.AddChild("Installers");
     installers.Add<game::MainCameraInstaller>()._cameraController = CameraRig();

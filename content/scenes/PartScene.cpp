@@ -5,6 +5,7 @@
 #include "content/ports/Ports.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/DeveloperPanel.h"
+#include "content/quest/Quest.h"
 #include "content/tables/WorldTables.h"
 
 namespace content {
@@ -23,6 +24,7 @@ void BuildPartScene(SceneObject& scene, const PartRow& row) {
     for (const PirateZoneRow& zone : row.pirates) MakePirateZone(part.Place(zone.site), zone);
     for (const FlotsamRow& flotsam : row.flotsam) MakeFlotsam(part, flotsam);
 
+    MakeQuest(part);
     VeilWhatIsUnderClouds(part);
     JoinHiderGroups(part);
 }

@@ -4,6 +4,9 @@
 #include "content/scenes/Scenes.h"
 #include "content/ship/Stick.h"
 #include "content/widgets/Widgets.h"
+#include "content/quest/Encounters.h"
+#include "content/quest/MapView.h"
+#include "content/quest/Tutorial.h"
 #include "content/zones/Markers.h"
 #include "content/screens/DeveloperPanel.h"
 #include "content/screens/Curtains.h"
@@ -19,7 +22,10 @@ void BuildUiScene(SceneObject& scene) {
     SceneObject& hud = AddScreen(scene, "Hud", HUD_ORDER);
     AddCounters(hud);
     AddProfitLabel(hud);
-    AddUpgradeScreen(scene, hud);
+    const UpgradeScreen upgrades = AddUpgradeScreen(scene, hud);
+    MakeUpgradePointer(hud, upgrades);
+    MakeMap(scene, hud, *upgrades.battleEvents);
+    MakeArrivalCards(hud);
     MakeRewardScreens(scene);
     MakeSettings(scene, hud, MakeDeveloperPanel(scene));
     MakeCurtains(scene);

@@ -27,7 +27,7 @@ CameraController& BuildRig(SceneObject& root) {
     rig._camerasNearClip = -300;
     rig._mainCamera = root.AddChild("Main Camera").Add<Camera>();
     rig._mainCamera->background = palette::DEEP_SEA;
-    rig._mainCamera->cullingMask = ~MaskOf(MAP_LAYER, VEILED_LAYER);
+    rig._mainCamera->cullingMask = SEA_VIEW;
 
     AddView(root, "NearCamera", 480, 1.2f);
     AddView(root, "TravelCamera", 800, 1.4f);

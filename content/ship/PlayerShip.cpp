@@ -5,6 +5,7 @@
 #include "content/ship/ShipTrade.h"
 #include "content/battle/PlayerBattle.h"
 #include "content/sounds/Sounds.h"
+#include "content/quest/Artifacts.h"
 #include "content/tables/WorldTables.h"
 #include "core/zones/PlayerTrigger.h"
 #include "engine/physics/Collider.h"
@@ -109,6 +110,7 @@ PlayerUnit& BuildShip(SceneObject& root) {
     PlayerMoveController& helm = AddHelm(unit);
     FitOutForBattle(unit, AddBody(unit, helm));
     AddShipTrade(unit);
+    AddArrowAndArtifactHold(unit);
     AddShipLabels(unit);
     AddEngineSound(helm);
     AddCameraWork(unit, helm);

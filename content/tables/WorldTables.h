@@ -12,6 +12,7 @@
 #include "content/ports/PortRow.h"
 #include "content/ship/UpgradeTable.h"
 #include "content/sounds/ThemeRow.h"
+#include "content/quest/QuestRows.h"
 #include "content/terrain/Geography.h"
 #include "core/startup/WorldConstructor.h"
 
@@ -26,6 +27,7 @@ struct PartRow {
     std::vector<CloudRow> clouds;
     std::vector<FlotsamRow> flotsam;
     std::vector<PortRow> ports;
+    QuestRows quest;
     std::vector<PirateZoneRow> pirates;
 };
 
