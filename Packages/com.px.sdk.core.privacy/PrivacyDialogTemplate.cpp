@@ -21,22 +21,23 @@ ui::Button& AddChoice(SceneObject& parent, const char* name, const char* text, C
     return button;
 }
 
-ui::Button& AddPageLink(SceneObject& page, const char* name, const char* text, Code code, float height = 124) {
+ui::Button& AddPageLink(SceneObject& page, const char* name, const char* text, Code code, float height = 150) {
     const auto [button, label] = AddLink(page, name, text, height);
     Localize(label, code);
     return button;
 }
 
-SceneObject& AddPage(SceneObject& canvas, const char* name) {
+SceneObject& AddPage(SceneObject& canvas, const char* name, float iconSize) {
     SceneObject& page = AddPanel(canvas, name);
-    AddIcon(page, "privacy", 220);
+    AddIcon(page, "privacy", iconSize);
     Localize(AddTitle(page, "Consent notice"), Code::ConsentNotice);
     return page;
 }
 
+/// Its button lies below the next page's "Allow", so that a double tap gives no consent.
 void BuildNotice(PXPrivacyDialog& dialog) {
-    SceneObject& page = AddPage(dialog.Object(), "Notice");
-    Localize(AddParagraph(page, "Please read and accept", 70), Code::PleaseRead);
+    SceneObject& page = AddPage(dialog.Object(), "Notice", 320);
+    Localize(AddParagraph(page, "Please read and accept", 120), Code::PleaseRead);
     AddPageLink(page, "PrivacyPolicy", "<color=#3284FF>Privacy Policy</color>", Code::PrivacyPolicy).OnClick.Add(&dialog, &PXPrivacyDialog::OpenPrivacyPolicy);
     AddPageLink(page, "TermsOfService", "<color=#3284FF>Terms of Service</color>", Code::TermsOfService).OnClick.Add(&dialog, &PXPrivacyDialog::OpenTermsOfUse);
     AddChoice(page, "Accept", "ACCEPT", Code::Accept, GREEN).OnClick.Add(&dialog, &PXPrivacyDialog::ShowPersonalisation);
@@ -59,7 +60,7 @@ void BuildDenyControl(PXPrivacyDialog& dialog, SceneObject& page) {
 void BuildQuestion(PXPrivacyDialog& dialog) {
     constexpr const char* QUESTION = "If you want to see personalised adverts in this game, please allow our partners to collect data about your device.";
     constexpr const char* CHECK_OUT = "Check out the <color=#3284FF>Privacy Policy</color> to learn who our advertising partners are and what data they collect.";
-    SceneObject& page = AddPage(dialog.Object(), "Personalisation");
+    SceneObject& page = AddPage(dialog.Object(), "Personalisation", 220);
     Localize(AddParagraph(page, QUESTION, 240), Code::IfYouWantToSee);
     AddPageLink(page, "CheckOut", CHECK_OUT, Code::CheckOut, 240).OnClick.Add(&dialog, &PXPrivacyDialog::OpenPrivacyPolicy);
     AddChoice(page, "Allow", "ALLOW", Code::Allow, GREEN).OnClick.Add(&dialog, &PXPrivacyDialog::AllowPersonalisation);

@@ -10,6 +10,7 @@ using namespace engine;
 namespace {
 
 constexpr float CORNER = 36;
+constexpr Color SOFT_INK = Rgb(0x455B71);
 
 LabelledButton AddPressable(SceneObject& parent, std::string name, std::string text, Vec2 size, Color color) {
     SceneObject& object = AddElement(parent, std::move(name), size).Object();
@@ -74,7 +75,7 @@ ui::Text& AddTitle(SceneObject& parent, std::string text) {
 }
 
 ui::Text& AddParagraph(SceneObject& parent, std::string text, float height) {
-    ui::Text& paragraph = AddText(parent, "Paragraph", std::move(text), {CONTENT_WIDTH, height}, 42, WithAlpha(INK, 0.8f));
+    ui::Text& paragraph = AddText(parent, "Paragraph", std::move(text), {CONTENT_WIDTH, height}, 42, SOFT_INK);
     paragraph.wraps = true;
     return paragraph;
 }
@@ -90,7 +91,7 @@ LabelledButton AddButton(SceneObject& parent, std::string name, std::string text
 LabelledButton AddLink(SceneObject& parent, std::string name, std::string text, float height) {
     const LabelledButton made = AddPressable(parent, std::move(name), std::move(text), {CONTENT_WIDTH, height}, MIST);
     made.label.fontSize = 40;
-    made.label.color = WithAlpha(INK, 0.8f);
+    made.label.color = SOFT_INK;
     made.label.wraps = true;
     return made;
 }

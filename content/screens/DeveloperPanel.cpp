@@ -1,5 +1,6 @@
 #include "content/screens/DeveloperPanel.h"
 
+#include "content/adverts/Adverts.h"
 #include "content/widgets/Fields.h"
 #include "presentation/debug/DebugGivers.h"
 #include "presentation/debug/DebugModeActivator.h"
@@ -70,8 +71,14 @@ void AddProgressTools(SceneObject& row) {
     AddAction(row.Add<game::DebugWorldUnlocker>(), "Open all clouds", 6, &game::DebugWorldUnlocker::UnlockWorld, palette::ORANGE);
 }
 
+void AddAdvertTools(SceneObject& row, SceneObject& testScreen) {
+    ui::Button& open = AddTextButton(row, "OpenAdTest", "Advert test screen", Columns(12), palette::BLUE);
+    open.face->GetInChildren<ui::Text>()->fontSize = 40;
+    open.OnClick.Add(&testScreen, [&testScreen] { testScreen.SetActive(true); });
+}
+
 game::DebugLogs& AddConsole(SceneObject& row) {
-    ui::Image& glass = AddBox(row, "Console", Sized(WIDTH, 540), palette::INK, 28);
+    ui::Image& glass = AddBox(row, "Console", Sized(WIDTH, 400), palette::INK, 28);
     glass.blocksTouches = true;
     SceneObject& view = AddElement(glass.Object(), "View", Inset(20)).Object();
     view.Add<ui::Mask>();
@@ -83,7 +90,7 @@ game::DebugLogs& AddConsole(SceneObject& row) {
     auto& field = glass.Object().Add<ui::InputField>();
     field.label = lines;
     field.isReadOnly = true;
-    field.visibleLines = 15;
+    field.visibleLines = 11;
     return glass.Object().Add<game::DebugLogs>();
 }
 
@@ -109,6 +116,7 @@ game::DebugModeActivator& MakeDeveloperPanel(SceneObject& scene) {
     AddTeleporter(AddSection(panel, "Ports"), screen);
     AddHider(AddSection(panel, "Objects"), screen);
     AddProgressTools(AddSection(panel, "Progress"));
+    AddAdvertTools(AddSection(panel, "Adverts"), AddAdTestScreen(scene));
     root.Add<game::DebugLogInitializer>().debugger = AddConsole(AddSection(panel, "Log"));
 
     auto& activator = root.Add<game::DebugModeActivator>();

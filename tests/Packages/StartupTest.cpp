@@ -117,7 +117,10 @@ protected:
 
 TEST_F(Consent, IsAskedOnceAndCanBeDeclinedAfterTwoSeconds) {
     StartAsking();
-    TapAt(CenterOf("Accept"));
+    const Vec2 accept = CenterOf("Accept");
+    TapAt(accept);
+    TapAt(accept);
+    EXPECT_TRUE(IsShown("Allow")) << "A double tap is no answer";
     Advance(1.8);
     EXPECT_FALSE(IsShown("Deny"));
     PXPrivacyDialog::Instance().DenyPersonalisation();
