@@ -111,7 +111,15 @@ void AddHeading(SceneObject& sheet) {
     info._totaltCountText = addFigure(705, "capacity");
 }
 
+/// Takes the touches around the sheet, so that the ship cannot be sailed off with its hold locked.
+void AddBackdrop(UpgradeSystemUI& screen) {
+    ui::Image& backdrop = AddBox(screen.Object(), "Backdrop", FILL, CLEAR);
+    screen.OnScreenEnable.Add(&backdrop, [&backdrop] { backdrop.blocksTouches = true; });
+    screen.OnScreenDisable.Add(&backdrop, [&backdrop] { backdrop.blocksTouches = false; });
+}
+
 void AddSheet(UpgradeSystemUI& screen) {
+    AddBackdrop(screen);
     ui::Image& panel = AddPanel(screen.Object(), "Shipyard", {ui::BOTTOM, {0, BANNER_HEIGHT + 16}}, 56);
     panel.blocksTouches = true;
     SceneObject& sheet = panel.Object().SetActive(false);
