@@ -5,6 +5,7 @@
 #include "content/effects/Effects.h"
 #include "content/ports/PortLooks.h"
 #include "content/sounds/Sounds.h"
+#include "content/sounds/Soundscape.h"
 #include "content/tables/WorldTables.h"
 #include "content/widgets/Widgets.h"
 #include "content/zones/PayZones.h"
@@ -94,6 +95,7 @@ private:
         SceneObject& basin = _object.AddChild("Near view", PortLayout::ZoneAt(0));
         basin.Add<NearCameraZone>()._playerTrigger = AddAreaTrigger(basin, {_layout.QuayLength(), 200});
         _port._nearCameraZone = basin;
+        AddHarbourTheme(basin);
 
         SceneObject& anchorage = _object.AddChild("Anchorage", FORWARD * PortLayout::ANCHORAGE_Z);
         SceneObject& reach = basin.AddChild("Save point reach");

@@ -1,11 +1,12 @@
 #include "content/ship/PlayerShip.h"
 
 #include "content/Layers.h"
+#include "content/battle/PlayerBattle.h"
 #include "content/ship/ShipBody.h"
 #include "content/ship/ShipTrade.h"
-#include "content/battle/PlayerBattle.h"
 #include "content/sounds/Sounds.h"
 #include "content/quest/Artifacts.h"
+#include "content/sounds/Soundscape.h"
 #include "content/tables/WorldTables.h"
 #include "core/zones/PlayerTrigger.h"
 #include "engine/physics/Collider.h"
@@ -112,6 +113,7 @@ PlayerUnit& BuildShip(SceneObject& root) {
     AddShipTrade(unit);
     AddArrowAndArtifactHold(unit);
     AddShipLabels(unit);
+    AddShipFeedback(unit);
     AddEngineSound(helm);
     AddCameraWork(unit, helm);
     return unit;

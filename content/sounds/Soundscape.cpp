@@ -14,8 +14,8 @@
 #include "presentation/settings/SettingsMenu.h"
 #include "ship/health/HealthSystem.h"
 #include "ship/units/PlayerUnit.h"
-#include "world/portals/PortalLogic.h"
 #include "ship/upgrades/UpgradeSystem.h"
+#include "world/portals/PortalLogic.h"
 
 namespace content {
 
@@ -69,6 +69,7 @@ void AddVibrations(game::PlayerUnit& ship, SceneObject& feedback) {
     VibrateOn(ship.MoneyHolder().OnMoneyAdded, feedback, HapticTypes::Selection);
     VibrateOn(ship.ContainerManager().OnContainerPlaced, feedback, HapticTypes::LightImpact);
     VibrateOn(ship.ContainerManager().OnHasNoPlaces, feedback, HapticTypes::Warning);
+    VibrateOn(ship.UpgradeSystem().OnUpgradeLevelChanged, feedback, HapticTypes::Success);
     VibrateOn(ship.HealthSystem().OnDamageApplied, feedback, HapticTypes::MediumImpact);
     VibrateOn(ship.HealthSystem().OnDeath, feedback, HapticTypes::Failure);
 }
@@ -82,16 +83,17 @@ void MakeSoundscape(SceneObject& scene) {
                                                        {AmbientType::Tropical, sounds::Tropics()},
                                                        {AmbientType::Discovery, sounds::OpenSea()}};
     for (const auto& [theme, outline] : Tables().themes) {
-        for (std::size_t i = 0; i < outline.size(); ++i) MakeBorder(root, outline[i], outline[(i + 1) % outline.size()], theme);
+        for (std::size_t i = 0; i < outline.size(); ++i)
+            MakeBorder(root, outline[i], outline[(i + 1) % outline.size()], theme);
     }
     ui::Button::OnAnyClick->Add(Sounding(sounds::Click()));
     VibrateOn(*ui::Button::OnAnyClick, root, HapticTypes::Selection);
 }
 
-void AddHarbourTheme(SceneObject& port) {
-    auto& zone = port.Add<game::AudioZoneTrigger>();
+void AddHarbourTheme(SceneObject& basin) {
+    auto& zone = basin.Add<game::AudioZoneTrigger>();
     zone.type = AmbientType::Urban;
-    zone.initialType = ThemeAt(Flat(port.Position()));
+    zone.initialType = ThemeAt(Flat(basin.Position()));
 }
 
 void AddShipFeedback(game::PlayerUnit& ship) {

@@ -10,8 +10,8 @@ namespace content {
 
 /// The saved volume, the music with its borders, and every button's click.
 void MakeSoundscape(engine::SceneObject& scene);
-/// The town's theme, for as long as the ship is in the near-camera zone below this object.
-void AddHarbourTheme(engine::SceneObject& port);
+/// The town's theme, for as long as the ship is in the near-camera zone on this object.
+void AddHarbourTheme(engine::SceneObject& basin);
 /// The sounds and vibrations of what happens to the ship. Its hold, wallet, upgrades and health must be there.
 void AddShipFeedback(game::PlayerUnit& ship);
 

@@ -11,6 +11,9 @@
 namespace engine {
 namespace {
 
+/// Gives back the 3 dB that a mono voice loses by being shared between two speakers.
+constexpr float PAN_COMPENSATION = 1.41f;
+
 /// The sound drivers complain at length on standard error about each card that is not there.
 ALCdevice* OpenSpeakersQuietly() {
     const FileDescriptor nowhere("/dev/null", O_WRONLY);
@@ -76,7 +79,7 @@ AudioDevice::~AudioDevice() {
 
 void AudioDevice::Update(bool hasFocus) {
     if (!hasFocus) return Hold(true);
-    alListenerf(AL_GAIN, Mixer->Gain());
+    alListenerf(AL_GAIN, PAN_COMPENSATION * Mixer->Gain());
     ChooseVoices();
     FreeChannels();
     Hold(false);
