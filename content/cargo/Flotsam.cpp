@@ -38,7 +38,7 @@ void Raft(MeshBuilder& mesh) {
 }
 
 void Foam(MeshBuilder& mesh) {
-    mesh.Ring(UP * 0.3f, 8.5f, 13, WithAlpha(palette::FOAM, 0.8f), WithAlpha(palette::FOAM, 0), 10);
+    mesh.SoftPatch(UP * 0.3f, {23, 21}, 3.5f, WithAlpha(palette::FOAM, 0.75f));
 }
 
 /// An empty slot afloat, whose container goes to the ship that touches it.

@@ -89,7 +89,7 @@ Counters AddCounters(SceneObject& hud) {
 
     SceneObject& coinIcon = AddBalance(column, "Coins", CurrencyType::Coin, 108);
     AddCrystals(column);
-    return {column, coinIcon, AddCargoList(column)};
+    return {coinIcon, AddCargoList(column)};
 }
 
 void AddProfitLabel(SceneObject& hud) {

@@ -13,7 +13,6 @@ namespace content {
 
 /// The top left corner of the screen.
 struct Counters {
-    engine::Ref<engine::SceneObject> root;
     /// Where the coins of a reward fly to.
     engine::Ref<engine::SceneObject> coinIcon;
     engine::Ref<game::ContainerCountsList> cargo;

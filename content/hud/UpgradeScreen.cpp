@@ -4,6 +4,7 @@
 #include "content/widgets/Widgets.h"
 #include "engine/render/Camera.h"
 #include "presentation/camera/CameraController.h"
+#include "presentation/hud/ContainerCountsList.h"
 #include "presentation/hud/ShipInfo.h"
 #include "presentation/tweens/EnableObjectTweens.h"
 #include "presentation/tweens/ScaleTweens.h"
@@ -20,7 +21,10 @@ using namespace game;
 
 namespace {
 
+constexpr float OPENER_SIZE = 180;
 constexpr float ROW_WIDTH = 944;
+/// An empty bar, and a button that cannot be pressed.
+constexpr Color WELL = Rgb(0xC9D8E4);
 constexpr Box PRICE_BOX{ui::RIGHT_EDGE, {-22, 5}, {290, 124}};
 
 struct RowLook {
@@ -65,6 +69,7 @@ void AddLevel(UpgradeButton& row, const RowLook& look) {
     AddLabel(level, "lvl", Sized(0, 56), 38, palette::FAINT_INK);
     row._levelText = AddLabel(level, "", Sized(0, 56), 44);
     row._progress = AddBar(card, "Progress", {ui::LEFT, {178, -36}, {426, 34}}, look.color);
+    row._progress->Object().Parent()->Require<ui::Image>().color = WELL;
 }
 
 void AddPrice(UpgradeButton& row, const RowLook& look) {
@@ -72,7 +77,7 @@ void AddPrice(UpgradeButton& row, const RowLook& look) {
     button.OnClick.Add(&row, &UpgradeButton::OnPressed);
     auto& face = button.face->Require<ui::Image>();
     button.OnInteractableChanged.Add(&face, [&face, lip = face.shadowColor](bool canBuy) {
-        face.color = canBuy ? palette::GREEN : Rgb(0xD0DCE6);
+        face.color = canBuy ? palette::GREEN : WELL;
         face.shadowColor = canBuy ? lip : CLEAR;
     });
 
@@ -137,8 +142,8 @@ void AddSheet(UpgradeSystemUI& screen) {
 /// The tutorial switches the button itself, so a battle takes away the element around it.
 SceneObject& AddOpener(SceneObject& hud, UpgradeSystemUI& screen, UIEventHandler& battleEvents) {
     SceneObject& opener =
-        AddElement(hud, "Upgrades corner", {ui::BOTTOM_RIGHT, {-MARGIN, BANNER_HEIGHT + MARGIN}, Vec2(180)}).Object();
-    ui::Button& button = AddIconButton(AddUnlessInBattle(opener, battleEvents), "Upgrades", "upgrades", FILL);
+        AddElement(hud, "Upgrades corner", {ui::BOTTOM_RIGHT, {-MARGIN, BANNER_HEIGHT + MARGIN}, Vec2(OPENER_SIZE)}).Object();
+    ui::Button& button = AddIconButton(AddUnlessInBattle(opener, battleEvents), "Upgrades", "upgrades", Sized(OPENER_SIZE, OPENER_SIZE));
     button.OnClick.Add(&screen, &UpgradeSystemUI::EnableScreen);
     screen._upgradeMenuButtonScaleTween = AddPulse(button.Object(), 1.18f);
     return opener;
@@ -166,10 +171,12 @@ SceneObject& AddUnlessInBattle(SceneObject& parent, UIEventHandler& battleEvents
     return unlessInBattle;
 }
 
-UpgradeScreen AddUpgradeScreen(SceneObject& scene, SceneObject& hud) {
+UpgradeScreen AddUpgradeScreen(SceneObject& scene, SceneObject& hud, ContainerCountsList& cargo) {
     ui::Text::SetNumberedSprites({{"coin"}, {"coin-grey"}});
     auto& screen = AddScreen(scene, "Upgrade screen", WINDOW_ORDER - 1).Add<UpgradeSystemUI>();
     AddSheet(screen);
+    screen.OnScreenEnable.Add(&cargo, &ContainerCountsList::DisableCounters);
+    screen.OnScreenDisable.Add(&cargo, &ContainerCountsList::EnableCounters);
     FitViewToShip(CameraController::Instance->CameraOf(CameraType::UpgradeCamera), PlayerUnit::Instance->ShipResizer());
 
     auto& battleEvents = screen.Object().Add<UIEventHandler>();

@@ -6,6 +6,7 @@ namespace engine {
 class SceneObject;
 }
 namespace game {
+class ContainerCountsList;
 class UIEventHandler;
 class UpgradeSystemUI;
 }  // namespace game
@@ -23,7 +24,8 @@ struct UpgradeScreen {
 /// An element that fills its parent, and shrinks away for the length of a battle.
 engine::SceneObject& AddUnlessInBattle(engine::SceneObject& parent, game::UIEventHandler& battleEvents);
 
-/// The upgrade screen, on a canvas of its own, and its button on the HUD. The ship and the camera must exist.
-UpgradeScreen AddUpgradeScreen(engine::SceneObject& scene, engine::SceneObject& hud);
+/// The upgrade screen, on a canvas of its own, and its button on the HUD. The list of cargo makes way for the
+/// view of the ship. The ship and the camera must exist.
+UpgradeScreen AddUpgradeScreen(engine::SceneObject& scene, engine::SceneObject& hud, game::ContainerCountsList& cargo);
 
 }  // namespace content

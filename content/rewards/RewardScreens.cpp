@@ -35,9 +35,7 @@ AnimationClip FanOut(CoinsAnimation& burst) {
                                                                                     }}}};
 }
 
-void MakeCoinBurst(SceneObject& screen) {
-    SceneObject& counter =
-        AddElement(screen, "Coin counter's place", {ui::TOP_LEFT, {MARGIN + 54, -MARGIN - 54}}).Object();
+void MakeCoinBurst(SceneObject& screen, SceneObject& counter) {
     SceneObject& object = AddElement(screen, "Coin burst", {}).Object();
     auto& burst = object.Add<CoinsAnimation>();
     burst.delay = 0.07f;
@@ -121,9 +119,9 @@ void MakeProgressBar(SceneObject& screen) {
 
 }  // namespace
 
-void MakeRewardScreens(SceneObject& scene) {
+void MakeRewardScreens(SceneObject& scene, SceneObject& coinCounter) {
     MakeProgressBar(AddScreen(scene, "Opening progress", HUD_ORDER + 1));
-    MakeCoinBurst(AddScreen(scene, "Rewards", REWARD_ORDER));
+    MakeCoinBurst(AddScreen(scene, "Rewards", REWARD_ORDER), coinCounter);
 }
 
 }  // namespace content

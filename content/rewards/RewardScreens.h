@@ -8,6 +8,6 @@ namespace content {
 inline constexpr int BURST_COINS = 10;
 
 /// The coin burst, and the bar that shows how much of a world part is open.
-void MakeRewardScreens(engine::SceneObject& scene);
+void MakeRewardScreens(engine::SceneObject& scene, engine::SceneObject& coinCounter);
 
 }  // namespace content

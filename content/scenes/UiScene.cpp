@@ -20,13 +20,13 @@ void BuildUiScene(SceneObject& scene) {
     MakeMarkerScreen(scene);
     MakeStick(scene);
     SceneObject& hud = AddScreen(scene, "Hud", HUD_ORDER);
-    AddCounters(hud);
+    const Counters counters = AddCounters(hud);
     AddProfitLabel(hud);
-    const UpgradeScreen upgrades = AddUpgradeScreen(scene, hud);
+    const UpgradeScreen upgrades = AddUpgradeScreen(scene, hud, *counters.cargo);
     MakeUpgradePointer(hud, upgrades);
     MakeMap(scene, hud, *upgrades.battleEvents);
     MakeArrivalCards(hud);
-    MakeRewardScreens(scene);
+    MakeRewardScreens(scene, *counters.coinIcon);
     MakeSettings(scene, hud, MakeDeveloperPanel(scene));
     MakeCurtains(scene);
 }

@@ -38,8 +38,8 @@ struct Strake {
 /// From the keel up the side, over the rail and down to the deck.
 constexpr std::array<Strake, 8> STRAKES{{
     {0.74f, 0.68f, -5, 0, KEEL},
-    {0.93f, 0.84f, 2.2f, 0, RED},
-    {0.99f, 0.95f, 8.2f, 0.8f, PAINT},
+    {0.98f, 0.88f, 2.2f, 0, RAIL},
+    {1, 0.96f, 8.2f, 0.8f, PAINT},
     {1, 0.97f, 9.4f, 0.9f, RED},
     {1, 1, 11, 1, RAIL},
     {0.86f, 0.89f, 11, 1, DARK_RED},
@@ -80,7 +80,7 @@ void Shell(MeshBuilder mesh, const std::vector<Vec2>& outline, std::optional<flo
 }
 
 void Porthole(MeshBuilder side, float z) {
-    side.At({0.968f * HALF_BEAM + PROUD, 5.6f, z}, Euler(0, 0, -97))
+    side.At({0.992f * HALF_BEAM + PROUD, 5.6f, z}, Euler(0, 0, -92))
         .Cylinder({}, 1.15f, PROUD, PAINT, 6)
         .Cone({0, 2 * PROUD, 0}, 0.8f, PROUD, KEEL, 6);
 }

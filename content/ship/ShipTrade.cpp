@@ -1,5 +1,6 @@
 #include "content/ship/ShipTrade.h"
 
+#include "content/Layers.h"
 #include "content/cargo/Currency.h"
 #include "content/widgets/Widgets.h"
 #include "core/cargo/ContainersManager.h"
@@ -97,6 +98,7 @@ void AddShipTrade(PlayerUnit& ship) {
 
 void AddShipLabels(PlayerUnit& ship) {
     SceneObject& canvas = AddWorldCanvas(ship.Object(), "Labels", UP * 30.f);
+    canvas.SetLayer(DETAIL_LAYER);
     AddCoinsLabel(canvas, ship.MoneyHolder());
     AddNoSpaceLabel(canvas, ship.ContainerManager());
 }

@@ -17,7 +17,7 @@ void PortZoneTriggerUI::ChangeCost() {
         return _triggerText->SetValue(std::move(words));
     }
     const bool isBuyZone = dynamic_cast<PortBuyZone*>(_portZone.Get());
-    _triggerText->SetValue(fmt::format("{}\n{} {}", isBuyZone ? "buy" : "sell", _coinCode, _portZone->Cost()));
+    _triggerText->SetValue(fmt::format("{}{} {}", isBuyZone ? "buy\n" : "sell\n", _coinCode, _portZone->Cost()));
 }
 
 void ResourceLoaderUI::Started() {

@@ -11,8 +11,11 @@ using namespace engine;
 
 namespace {
 
-void ShowPrice(ui::Text& text, int cost, bool isBright, Color color) {
-    text.SetValue(fmt::format("<sprite index={}> {}", isBright ? 0 : 1, cost));
+constexpr std::string_view BRIGHT_COIN = "<sprite index=0> ";
+constexpr std::string_view DULL_COIN = "<sprite index=1> ";
+
+void ShowPrice(ui::Text& text, std::string_view coin, int cost, Color color) {
+    text.SetValue(fmt::format("{}{}", coin, cost));
     text.color = color;
 }
 
@@ -41,8 +44,8 @@ void UpgradeButton::CheckColors() {
     const bool hasNextLevel = _upgradeSystem->CanBeUpgraded(_currentUpgradeType);
     const bool canBuy = hasNextLevel && _playerMoneyHolder->CanGetMoney(_currentCost);
     _button->SetInteractable(canBuy);
-    ShowPrice(*_moneyText, _currentCost, canBuy, canBuy ? _baseColor : _disabledColor);
-    ShowPrice(*_rewardMoneyText, _currentCost, true, _rewardColor);
+    ShowPrice(*_moneyText, canBuy ? BRIGHT_COIN : DULL_COIN, _currentCost, canBuy ? _baseColor : _disabledColor);
+    ShowPrice(*_rewardMoneyText, BRIGHT_COIN, _currentCost, _rewardColor);
     if (hasNextLevel) return;
 
     _moneyText->SetValue("MAX LVL");
