@@ -33,9 +33,38 @@ protected:
     }
 };
 
+TEST_F(InterstitialTriggers, AShipLeftIdleGetsOneUnlessItIsBusyMovesOrIsOnTheMap) {
+    EXPECT_FALSE(IsShown(CARD)) << "It was busy";
+    Idle().IsDoingSomething = false;
+
+    GlobalMapLogic& map = *GlobalMapLogic::Instance;
+    for (const bool isOpen : {true, false, true}) {
+        map.SetMapState(isOpen);
+        EXPECT_FALSE(CardComesWithin(4));
+    }
+    map.SetMapState(false);
+    player->Wait(4);
+    player->Stick({1, 0});
+    EXPECT_FALSE(CardComesWithin(2));
+
+    player->Release();
+    EXPECT_FALSE(CardComesWithin(5));
+    EXPECT_TRUE(CardComesWithin(10));
+    player->Tap(CARD);
+
+    Idle().IsDoingSomething = true;
+    player->Wait(45);
+    Idle().IsDoingSomething = false;
+    map.SetMapState(true);
+    map.SetMapState(false);
+    EXPECT_TRUE(CardComesWithin(5.1)) << "Closing the map starts a countdown of its own";
+}
+
 TEST_F(InterstitialTriggers, APaidCloudAsksOnceInRealTime) {
     Time::SetScale(0);
-    Nearest<CloudPack>([](CloudPack& cloud) { return cloud.IsReadyForUnlock(); }).ResourceLoader().OnResourcesLoaded.Raise();
+    Nearest<CloudPack>([](CloudPack& cloud) { return cloud.IsReadyForUnlock(); })
+        .ResourceLoader()
+        .OnResourcesLoaded.Raise();
     EXPECT_FALSE(CardComesWithin(1.4));
     EXPECT_TRUE(CardComesWithin(0.2));
 }
@@ -45,7 +74,9 @@ TEST_F(InterstitialTriggers, TheTestScreenDeliversAVideosResultByHand) {
     AdShower::OnRvClosed->Add([&](bool isRewarded) { result = isRewarded; });
     All<DebugModeActivator>().at(0)->SetScreenState(true);
     player->Frames();
-    for (const char* button : {"OpenAdTest", "TestInterstitial", "CloseTestInterstitial", "TestVideo", "RewardTestVideo", "CloseAdTest"}) player->Tap(button);
+    for (const char* button :
+         {"OpenAdTest", "TestInterstitial", "CloseTestInterstitial", "TestVideo", "RewardTestVideo", "CloseAdTest"})
+        player->Tap(button);
     EXPECT_EQ(result, true);
     EXPECT_FALSE(AdsTimer::Instance->IsTimerReady);
 }
