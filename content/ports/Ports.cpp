@@ -95,12 +95,12 @@ private:
         SceneObject& basin = _object.AddChild("Near view", PortLayout::ZoneAt(0));
         basin.Add<NearCameraZone>()._playerTrigger = AddAreaTrigger(basin, {_layout.QuayLength(), 200});
         _port._nearCameraZone = basin;
-        AddHarbourTheme(basin);
 
         SceneObject& anchorage = _object.AddChild("Anchorage", FORWARD * PortLayout::ANCHORAGE_Z);
         SceneObject& reach = basin.AddChild("Save point reach");
-        AddAreaTrigger(reach, {_layout.QuayLength() + 60, 2 * PortLayout::ANCHORAGE_Z})
-            .OnTriggerEnterEvent.Add(&anchorage.Add<SavePosition>(), &SavePosition::SavePlayerPosition);
+        PlayerTrigger& approach = AddAreaTrigger(reach, {_layout.QuayLength() + 60, 2 * PortLayout::ANCHORAGE_Z});
+        approach.OnTriggerEnterEvent.Add(&anchorage.Add<SavePosition>(), &SavePosition::SavePlayerPosition);
+        AddHarbourTheme(basin, approach);
     }
 
     void AddTrade() {

@@ -3,6 +3,7 @@
 #include "content/tables/WorldTables.h"
 #include "content/widgets/Widgets.h"
 #include "core/startup/GameLoader.h"
+#include "presentation/screen/Rotator.h"
 
 namespace content {
 
@@ -15,6 +16,9 @@ SceneObject& MakeLoadingScreen(SceneObject& scene) {
     AddBox(screen, "Sea", FILL, palette::DEEP_SEA).blocksTouches = true;
     AddIcon(screen, "logo", {ui::CENTER, {0, 220}, Vec2(560)});
     AddOutlinedLabel(screen, "Tidehaul", {ui::CENTER, {0, -190}, {900, 200}}, 180);
+    SceneObject& spinner = AddElement(screen, "Spinner", {ui::BOTTOM, {0, 480}}).Object();
+    AddIcon(spinner, "lifebuoy", Sized(130, 130));
+    spinner.Add<game::Rotator>().speed = 240;
     AddLabel(screen, "Loading...", {ui::BOTTOM, {0, 300}, {600, 80}}, 56, palette::FOAM);
     return screen;
 }

@@ -5,6 +5,7 @@
 #include "content/tables/WorldTables.h"
 #include "core/cargo/SpecialCargoManager.h"
 #include "core/currency/CurrencyHolder.h"
+#include "core/zones/PlayerTrigger.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 #include "presentation/audio/CoinsSoundPlayer.h"
@@ -35,6 +36,11 @@ void MakeBorder(SceneObject& parent, Vec2 from, Vec2 to, AmbientType inside) {
     border.SetLocalRotation(LookRotation(AtHeight(inward)));
     border.Add<BoxCollider>().SetSize({glm::distance(from, to), HEIGHT, THICKNESS});
     border.Add<game::AreaThemeTrigger>().directionList = {{1, inside}, {-1, ThemeAt(middle - inward * THICKNESS)}};
+}
+
+void PlayLocalTheme() {
+    game::AmbientSoundManager::Instance->ChangeAmbientTypeTo(
+        ThemeAt(Flat(game::PlayerUnit::Instance->Object().Position())));
 }
 
 template <class... Args>
@@ -90,23 +96,18 @@ void MakeSoundscape(SceneObject& scene) {
     VibrateOn(*ui::Button::OnAnyClick, root, HapticTypes::Selection);
 }
 
-void AddHarbourTheme(SceneObject& basin) {
-    auto& zone = basin.Add<game::AudioZoneTrigger>();
-    zone.type = AmbientType::Urban;
-    zone.initialType = ThemeAt(Flat(basin.Position()));
+void AddHarbourTheme(SceneObject& basin, game::PlayerTrigger& approach) {
+    basin.Add<game::AudioZoneTrigger>().type = AmbientType::Urban;
+    // A ship that starts or wakes here has brought the theme of wherever it was before.
+    approach.OnTriggerExitEvent.Add(PlayLocalTheme);
 }
 
 void AddShipFeedback(game::PlayerUnit& ship) {
     SceneObject& feedback = ship.Object().AddChild("Feedback");
     AddTradeSounds(ship, feedback);
     AddVibrations(ship, feedback);
-
     // A ship that is carried off crosses no border.
-    const auto playLocalTheme = [&feedback] {
-        game::AmbientSoundManager::Instance->ChangeAmbientTypeTo(ThemeAt(Flat(feedback.Position())));
-    };
-    game::PortalLogic::onTeleported->Add(&ship, playLocalTheme);
-    ship.HealthSystem().OnRevived.Add(&ship, playLocalTheme);
+    game::PortalLogic::onTeleported->Add(PlayLocalTheme);
 }
 
 }  // namespace content

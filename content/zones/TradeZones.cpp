@@ -6,10 +6,12 @@
 #include "content/widgets/Widgets.h"
 #include "content/zones/Zones.h"
 #include "core/cargo/ContainerDespawner.h"
+#include "presentation/behaviours/ContainersTimerUI.h"
 #include "presentation/hud/WorldSigns.h"
 #include "presentation/markers/ContainerPointerTarget.h"
 #include "presentation/markers/ContainersZone.h"
 #include "presentation/markers/NeedUpgradeNotification.h"
+#include "presentation/screen/TimerViews.h"
 #include "presentation/tweens/EnableObjectTweens.h"
 
 namespace content {
@@ -53,6 +55,22 @@ void AddTooShortNotice(const Zone& frame) {
     notice._scaleTween->_duration = 0.25f;
 }
 
+/// Under the price of a zone that has run dry: a bar that fills toward the next container.
+void AddRestockBar(PortBuyZone& zone) {
+    SceneObject& sign = zone.Object().GetInChildren<PortZoneTriggerUI>(Search::IncludeInactive)->Object();
+    ui::Image& fill = AddBar(sign, "Restock", {.offset = {0, -66}, .size = {130, 26}}, palette::GREEN);
+    auto& popUp = fill.Object().Parent()->SetActive(false).Add<EnableObjectByScaleTween>();
+    popUp._duration = 0.12f;
+
+    auto& view = zone.Object().Add<ContainersTimerUI>();
+    view._timerUI = fill.Object().Add<TimerUI>();
+    view._timerUI->_image = fill;
+    view.OnTimerStart.Add(&popUp, &EnableObjectByScaleTween::EnableObject);
+    view.OnTimerStop.Add(&popUp, &EnableObjectByScaleTween::DisableObject);
+    zone.ContainerManager().OnContainerPlaced.Add(&popUp, &EnableObjectByScaleTween::DisableObject);
+    view.Setup(zone.Pointer());
+}
+
 template <class TradeZone>
 TradeZone& AddTradeZone(SceneObject& owner, const TradePlan& plan, std::string_view verb) {
     SceneObject& object = owner.AddChild(fmt::format("{} zone", NameOf(plan.type)));
@@ -86,6 +104,7 @@ PortBuyZone& AddBuyZone(SceneObject& owner, const TradePlan& plan, float refillS
     if (refillSeconds > 0) {
         zone._spawner = AddSpawner(zone.ContainerManager(), plan.type, refillSeconds);
         zone.Pointer()._timer = zone._spawner->_timer;
+        AddRestockBar(zone);
     }
     return zone;
 }

@@ -35,9 +35,7 @@ void AudioZoneTrigger::Started() {
 
 void AudioZoneTrigger::OnEnter() {
     if (!AmbientSoundManager::Instance) return;
-    // A game that was closed in this zone starts with the zone's theme, which must not follow the ship out to sea.
-    const AmbientType playing = AmbientSoundManager::Instance->CurrentType();
-    if (playing != type || initialType == AmbientType::None) initialType = playing;
+    initialType = AmbientSoundManager::Instance->CurrentType();
     ChangeTheme(type);
 }
 

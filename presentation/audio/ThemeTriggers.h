@@ -33,13 +33,14 @@ class AudioZoneTrigger : public engine::Component {
 public:
     // Designer data
     AmbientType type = AmbientType::None;
-    /// The theme to go back to. Each entry replaces it with the one that was playing, unless that is the zone's own.
-    AmbientType initialType = AmbientType::None;
 
 private:
     void Started() override;
     void OnEnter();
     void OnExit();
+
+    /// The theme to go back to.
+    AmbientType initialType = AmbientType::None;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "world/arrow/PlayerArrowHandler.h"
 #include "world/clouds/CloudPack.h"
 #include "world/clouds/CloudsSaver.h"
+#include "world/continents/ContinentMarker.h"
 #include "world/tutorial/TutorialLogic.h"
 
 namespace game {
@@ -16,8 +17,13 @@ using namespace engine;
 void DebugTeleporter::TeleportToSelectedPoint() {
     const auto index = std::size_t(_dropdown->Value());
     if (!_playerRootTransform || index >= _positions.size()) return;
-    const Vec2 point = Flat(_positions[index]->Object().Position());
-    _playerRootTransform->SetPosition(AtHeight(point, _playerRootTransform->Position().y));
+    const SceneObject& point = _positions[index]->Object();
+    _playerRootTransform->SetPosition(AtHeight(Flat(point.Position()), _playerRootTransform->Position().y));
+
+    // The ship has skipped the border that would have shown the port's continent.
+    const auto* marker = point.GetInParents<ContinentMarker>();
+    if (marker && ContinentCloudsManager::Instance)
+        ContinentCloudsManager::Instance->LoadContinent(marker->Continent(), true);
 }
 
 void DebugTeleporter::Started() {
