@@ -2,11 +2,11 @@
 
 #include "content/Layers.h"
 #include "content/cargo/Containers.h"
+#include "content/hud/UpgradeScreen.h"
 #include "content/tables/WorldTables.h"
 #include "content/widgets/Widgets.h"
 #include "core/ports/Port.h"
 #include "presentation/camera/CameraController.h"
-#include "content/hud/UpgradeScreen.h"
 #include "presentation/upgrades/UIEventHandler.h"
 #include "ship/units/PlayerUnit.h"
 #include "world/map/GlobalMapButtons.h"
@@ -49,11 +49,14 @@ SceneObject& AddForm(SceneObject& label, int layer) {
 
 GlobalMapCityInfo& BuildTradeRow(SceneObject& object) {
     object.Add<ui::Element>().SetSize({270, 60});
-    AddBox(object, "Well", FILL, palette::INK, 20);
+    AddBox(object, "Well", FILL, palette::MIST, 20);
     auto& row = object.Add<GlobalMapCityInfo>();
     row.icon = AddIcon(object, "", {ui::LEFT, {10, 0}, Vec2(52)});
     row.actionText = AddLabel(object, "", {ui::LEFT, {68, 2}, {74, 50}}, 36);
     row.costText = AddLabel(object, "", {ui::RIGHT_EDGE, {-50, 2}, {76, 50}}, 36);
+    // The texts take the cargo's colour, which may be pale.
+    row.actionText->outline = row.costText->outline = 0.035f;
+    row.actionText->outlineColor = row.costText->outlineColor = palette::INK;
     row.actionText->alignment = ui::LEFT;
     row.costText->alignment = ui::RIGHT_EDGE;
     AddIcon(object, "coin", {ui::RIGHT_EDGE, {-10, 0}, Vec2(34)});
@@ -130,7 +133,11 @@ void AddMapScreen(SceneObject& scene) {
 /// A ship's pin stands on its tip.
 void PinShip(SceneObject& ship) {
     ship.Build("Whereabouts", [](SceneObject& object) {
-        AddMapPin(object, "ship-pin", MAP_LAYER).Require<ui::Element>().SetSize(Vec2(130)).SetPivot(ui::BOTTOM).SetAnchoredPosition({});
+        AddMapPin(object, "ship-pin", MAP_LAYER)
+            .Require<ui::Element>()
+            .SetSize(Vec2(130))
+            .SetPivot(ui::BOTTOM)
+            .SetAnchoredPosition({});
         object.GetInChildren<ui::Canvas>()->sortingOrder = 1;
     });
 }

@@ -4,6 +4,7 @@
 #include "content/Models.h"
 #include "content/cargo/ContainerModels.h"
 #include "content/effects/Effects.h"
+#include "content/hud/UpgradeScreen.h"
 #include "content/quest/Motion.h"
 #include "content/quest/QuestRows.h"
 #include "content/quest/SeaModels.h"
@@ -11,7 +12,6 @@
 #include "content/ship/CameraRig.h"
 #include "content/sounds/Sounds.h"
 #include "content/widgets/Widgets.h"
-#include "content/hud/UpgradeScreen.h"
 #include "content/zones/Zones.h"
 #include "core/ports/Port.h"
 #include "core/ports/PortBuyZone.h"
@@ -44,7 +44,8 @@ struct Hint {
 };
 
 void AddHand(SceneObject& parent, Vec2 from, Vec2 to, float seconds, float tilt) {
-    SceneObject& hand = AddIcon(parent, "hand", {ui::CENTER, from, Vec2(190)}).Object().SetLocalEulerAngles({0, 0, tilt});
+    SceneObject& hand =
+        AddIcon(parent, "hand", {ui::CENTER, from, Vec2(190)}).Object().SetLocalEulerAngles({0, 0, tilt});
     auto& slide = hand.Add<MoveLoopAnchoredTween>();
     slide.startPosition = from;
     slide.endPosition = to;
@@ -75,7 +76,9 @@ public:
     TutorialPoint& AddMarked(std::string name, Vec3 place, const Hint& hint) {
         TutorialPoint& point = Add(std::move(name), place, hint);
         const Vec3 screenUp = Euler(CAMERA_TILT, 0, 0) * UP;
-        SceneObject& marker = AddModel(point.Object(), "Marker", _arrow, screenUp * 85.f + Euler(CAMERA_TILT, 0, 0) * FORWARD * -120.f).Object();
+        SceneObject& marker =
+            AddModel(point.Object(), "Marker", _arrow, screenUp * 85.f + Euler(CAMERA_TILT, 0, 0) * FORWARD * -120.f)
+                .Object();
         marker.SetLayer(DETAIL_LAYER).SetLocalEulerAngles({70 - CAMERA_TILT, 180, 0}).SetLocalScale(Vec3(1.7f));
         AddSway(marker, screenUp * 22.f, 0.45f);
         return point;
@@ -87,11 +90,13 @@ public:
 private:
     SceneObject& AddCard(const Hint& hint) const {
         SceneObject& card = AddElement(_screen, "Hint", FILL).Object().SetActive(false);
-        SceneObject& panel = AddPanel(card, "Card", {ui::TOP, {0, -450}, {960, 210}}).Object();
-        panel.Require<ui::Element>().SetPivot(ui::CENTER).SetAnchoredPosition({0, -555});
-        AddIcon(AddBox(panel, "Disc", {ui::LEFT, {26, 0}, Vec2(158)}, palette::MIST, 79).Object(), hint.icon, Inset(22));
-        AddLabel(panel, hint.title, {ui::TOP_LEFT, {210, -18}, {720, 76}}, 60).alignment = ui::LEFT;
-        AddLabel(panel, hint.detail, {ui::TOP_LEFT, {210, -92}, {720, 100}}, 39, palette::FAINT_INK).alignment = ui::TOP_LEFT;
+        SceneObject& panel = AddPanel(card, "Card", {ui::TOP, {}, {900, 164}}).Object();
+        panel.Require<ui::Element>().SetPivot(ui::CENTER).SetAnchoredPosition({0, -360});
+        SceneObject& disc = AddBox(panel, "Disc", {ui::LEFT, {18, 0}, Vec2(130)}, palette::MIST, 65).Object();
+        AddIcon(disc, hint.icon, Inset(18));
+        AddLabel(panel, hint.title, {ui::TOP_LEFT, {170, -8}, {710, 64}}, 52).alignment = ui::LEFT;
+        const Color soft = Lerp(palette::FAINT_INK, palette::INK, 0.4f);
+        AddLabel(panel, hint.detail, {ui::TOP_LEFT, {170, -68}, {710, 88}}, 36, soft).alignment = ui::TOP_LEFT;
 
         auto& popUp = panel.Add<ChangeScaleTween>();
         popUp._overrideCurrentScale = popUp._executeOnEnable = true;
@@ -124,7 +129,8 @@ std::pair<Ref<PortZone>, Ref<PortZone>> FirstRoute(const Port& from, const Port&
 }
 
 void EndOnArrival(TutorialLogic& logic, TutorialPoint& point, float reach) {
-    AddAreaTrigger(point.Object().AddChild("Reach"), Vec2(reach)).OnTriggerEnterEvent.Add(&logic, &TutorialLogic::GoNext);
+    AddAreaTrigger(point.Object().AddChild("Reach"), Vec2(reach))
+        .OnTriggerEnterEvent.Add(&logic, &TutorialLogic::GoNext);
 }
 
 /// Also when the cloud was paid before its step came up. The step lasts while the camera shows the opening.
@@ -137,14 +143,16 @@ void EndOnceOpen(TutorialLogic& logic, TutorialPoint& point, CloudPack& cloud) {
 }
 
 void AddSteering(TutorialLogic& logic, StepList& steps, Vec2 mark) {
-    TutorialPoint& point = steps.AddMarked("Tutorial: steer", AtHeight(mark),
-                                           {"hand", "Take the helm!", "Touch and drag anywhere to steer.<br>Follow the arrow to the golden ring."});
+    TutorialPoint& point = steps.AddMarked(
+        "Tutorial: steer", AtHeight(mark),
+        {"hand", "Take the helm!", "Touch and drag anywhere to steer.<br>Follow the arrow to the golden ring."});
     EndOnArrival(logic, point, 110);
     SceneObject& ring = AddModel(point.Object(), "Ring", models::GoalRing(), UP, Material::Unlit()).Object();
     AddSpin(ring, 9);
     AddTwinkle(ring, 100);
 
-    SceneObject& pad = AddBox(steps.Card(), "Pad", {ui::BOTTOM, {0, 430}, Vec2(280)}, WithAlpha(WHITE, 0.3f), 140).Object();
+    SceneObject& pad =
+        AddBox(steps.Card(), "Pad", {ui::BOTTOM, {0, 430}, Vec2(280)}, WithAlpha(WHITE, 0.3f), 140).Object();
     pad.Require<ui::Image>().borderWidth = 8;
     pad.Require<ui::Image>().borderColor = WHITE;
     AddHand(pad, {45, -75}, {125, 35}, 0.9f, 15);
@@ -152,10 +160,12 @@ void AddSteering(TutorialLogic& logic, StepList& steps, Vec2 mark) {
 
 void AddUpgrade(TutorialLogic& logic, StepList& steps) {
     TutorialPoint& point = steps.Add("Tutorial: upgrade", Vec3(0),
-                                     {"upgrades", "Upgrade your ship", "Tap the upgrade button and buy Length.<br>A longer hull carries more cargo."});
+                                     {"upgrades", "Upgrade your ship",
+                                      "Tap the upgrade button and buy Length.<br>A longer hull carries more cargo."});
     point._applyTarget = false;
     point.OnActivated.Add(&logic, &TutorialLogic::StartUpgradeTutorial);
-    point.OnCompleted.Add([] { UpgradeSystemUI::Instance->UpgradeButtons().at(0)->Object().Require<ScaleLoopTween>().Stop(); });
+    point.OnCompleted.Add(
+        [] { UpgradeSystemUI::Instance->UpgradeButtons().at(0)->Object().Require<ScaleLoopTween>().Stop(); });
 }
 
 }  // namespace
@@ -179,21 +189,28 @@ void MakeTutorial(const PartScene& part, const TutorialRow& row) {
     };
 
     AddSteering(logic, steps, row.firstMark);
-    addLoading("Tutorial: load", {cargo, "Load cargo at " + row.loadAt, "Sail into the frame and let go.<br>Wait there until your hold is full."});
-    addSelling("Tutorial: sell", {"coin", "Sell it at " + row.sellAt, "Follow the arrow up the coast,<br>then let go in the frame to sell it all."});
+    addLoading("Tutorial: load", {cargo, "Load cargo at " + row.loadAt,
+                                  "Sail into the frame and let go.<br>Wait there until your hold is full."});
+    addSelling("Tutorial: sell", {"coin", "Sell it at " + row.sellAt,
+                                  "Follow the arrow up the coast,<br>then let go in the frame to sell it all."});
 
     CloudPack& cloud = *part.clouds.at(row.cloud);
     EndOnceOpen(logic,
                 steps.AddMarked("Tutorial: open a cloud", cloud.Object().Position(),
-                                {"cloud-open", "Clear the clouds", "Stop in the frame to pay with coins.<br>Short of coins? Ship another load."}),
+                                {"cloud-open", "Clear the clouds",
+                                 "Stop in the frame to pay with coins.<br>Short of coins? Ship another load."}),
                 cloud);
 
-    addLoading("Tutorial: load again", {cargo, "Fetch another load", "Back to " + row.loadAt + ": this one will<br>pay for a bigger ship."});
-    addSelling("Tutorial: sell again", {"coin", "Sell it at " + row.sellAt, "Every port wants different cargo,<br>and pays its own price."});
+    addLoading("Tutorial: load again",
+               {cargo, "Fetch another load", "Back to " + row.loadAt + ": this one will<br>pay for a bigger ship."});
+    addSelling("Tutorial: sell again",
+               {"coin", "Sell it at " + row.sellAt, "Every port wants different cargo,<br>and pays its own price."});
     AddUpgrade(logic, steps);
 
-    TutorialPoint& last = steps.AddMarked("Tutorial: sail on", PortNamed(part, row.sailOnTo).Object().ToWorld(FORWARD * 300.f),
-                                          {"map", "Sail on to " + row.sailOnTo, "New ports lie under the clouds.<br>The map shows what each one trades."});
+    TutorialPoint& last =
+        steps.AddMarked("Tutorial: sail on", PortNamed(part, row.sailOnTo).Object().ToWorld(FORWARD * 300.f),
+                        {"map", "Sail on to " + row.sailOnTo,
+                         "New ports lie under the clouds.<br>The map shows what each one trades."});
     EndOnArrival(logic, last, 260);
     // A restart at this step has hidden the button again.
     last.OnActivated.Add(&logic, &TutorialLogic::EnableUpgradeButton);
@@ -208,7 +225,8 @@ void MakeUpgradePointer(SceneObject& hud, const UpgradeScreen& upgrades) {
 
     auto& listener = pointer.Add<TutorialListener>();
     listener.step = UPGRADE_STEP - 1;
-    for (Event<>* arrival : {&listener.onStep, &listener.onStepOnStart}) arrival->Add(&shown, [&shown] { shown.SetActive(true); });
+    for (Event<>* arrival : {&listener.onStep, &listener.onStepOnStart})
+        arrival->Add(&shown, [&shown] { shown.SetActive(true); });
     listener.onCompleted.Add(&shown, [&shown] { shown.SetActive(false); });
 
     auto& handler = pointer.Add<ArrowTutorialHandler>();

@@ -7,6 +7,7 @@
 #include "presentation/screen/TimerViews.h"
 #include "presentation/tweens/EnableObjectTweens.h"
 #include "presentation/tweens/ScaleTweens.h"
+#include "world/map/GlobalMapReactors.h"
 
 namespace content {
 
@@ -68,6 +69,7 @@ SceneObject& AddMarkerBody(WorldUIPointer& marker, Vec2 size) {
 
 void MakeMarkerScreen(SceneObject& scene) {
     SceneObject& screen = AddScreen(scene, "Markers", MARKER_ORDER);
+    screen.Add<GlobalMapActivationCanvasHandler>();
     screen.Add<WorldUIObject>();
 
     ui::Element& area = AddMarkerArea(screen, "Port markers");
