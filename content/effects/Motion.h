@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/render/Renderer.h"
+
+namespace content {
+
+/// Moves a model over and over, at no cost while it is out of view. `pose` gets the share of the period gone by.
+void MoveWhileSeen(engine::MeshRenderer& model, float periodSeconds, std::function<void(engine::SceneObject&, float)> pose);
+/// Turns it about one of its parent's axes.
+void SpinWhileSeen(engine::MeshRenderer& model, float periodSeconds, engine::Vec3 axis);
+
+}  // namespace content
