@@ -51,6 +51,8 @@ struct Stock {
     Asset<Mesh> finePuff = Dome(14, 4, -24);
     Asset<Mesh> coarsePuff = Dome(10, 2, 0);
     Material material{{}, "cloud"};
+    /// After the puffs, which hide nearly all of it.
+    Material floor{{}, "unlit", Material::Blend::Opaque, 1};
 };
 RunLocal<Stock> stock;
 
@@ -124,6 +126,11 @@ CloudRenderer::Heap HeapOver(const polygon::Outline& outline, int level) {
     return heaper.Finish();
 }
 
+/// Stops the chinks between the puffs.
+Asset<Mesh> FloorOf(const polygon::Outline& outline) {
+    return MeshBuilder().Polygon(polygon::Offset(outline, -RIM.radius), RIM.height, Rgb(0xC8D8F0)).Finish();
+}
+
 /// Only a band: what lies further in is never seen.
 Asset<Mesh> ShadowOf(const polygon::Outline& outline) {
     const polygon::Outline soft = polygon::Rounded(outline, 1);
@@ -148,6 +155,7 @@ void CloudRenderer::Draw(DrawList& list) const {
     const polygon::Outline outline = polygon::Anticlockwise(Points());
     if (_heaps[level].empty()) _heaps[level] = HeapOver(outline, level);
     if (!_shadow) _shadow = ShadowOf(outline);
+    if (!_floor) _floor = FloorOf(outline);
 
     const Mat4& pose = Object().WorldMatrix();
     for (const Puff& puff : _heaps[level]) {
@@ -158,6 +166,7 @@ void CloudRenderer::Draw(DrawList& list) const {
     }
 
     const float dissolved = properties.GetFloat(game::CloudDisolveAnimation::SHADER_PROPERTY);
+    if (dissolved == 0) list.AddMesh(_floor, stock->floor, pose, WHITE);
     list.AddMesh(_shadow, *Material::Decal(), pose, WithAlpha(WHITE, InverseLerp(0.3f, 0, dissolved)));
 }
 
@@ -165,7 +174,7 @@ void CloudRenderer::Reshaped() {
     const Rect area = polygon::BoundingRect(Points());
     _bounds = {AtHeight(area.Center()), AtHeight(area.Size() / 2.f) + OVERHANG};
     _heaps = {};
-    _shadow = nullptr;
+    _shadow = _floor = nullptr;
 }
 
 }  // namespace content

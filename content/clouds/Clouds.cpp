@@ -80,8 +80,8 @@ CloudPack& MakeCloud(SceneObject& parent, const CloudRow& row) {
     cloud._cloudMainShape = AddPuffs(object, row, front);
     cloud._visualRoot = cloud._cloudMainShape->Object();
     cloud._collidersRoot = AddBarrier(object, row.outline);
-    cloud._cloudLogicObject = object.AddChild("Under the cloud");
     AddCutScene(cloud, AddCloudPayZone(cloud, row), front);
+    cloud._cloudLogicObject = object.AddChild("Under the cloud");
     return cloud;
 }
 

@@ -4,8 +4,7 @@
 #include "content/Models.h"
 #include "content/Palette.h"
 #include "content/effects/Effects.h"
-#include "engine/animation/Animation.h"
-#include "presentation/tweens/PositionTweens.h"
+#include "content/effects/Motion.h"
 #include "presentation/tweens/WaterObjectTween.h"
 #include "world/switches/CloudSwitches.h"
 
@@ -74,27 +73,16 @@ void Balloon(MeshBuilder& mesh) {
         mesh.At({}, turn).Beam({4.5f, 7, 4.5f}, {4, 21, 4}, 0.6f, palette::INK);
 }
 
-void AddCircling(SceneObject& object, const Asset<Mesh>& mesh, float lapSeconds) {
-    SceneObject& ring = AddModel(object, "Model", mesh).Object();
-    auto& lap = ring.Add<Animation>();
-    lap.playOnEnable = true;
-    lap.clips = {{.name = "Lap", .length = lapSeconds, .loops = true, .sample = [&ring, lapSeconds](float seconds) {
-                      ring.SetLocalEulerAngles({0, 360 * seconds / lapSeconds, 0});
-                  }}};
-}
-
 void AddBalloon(SceneObject& object, const std::vector<std::string>& clouds) {
     AddShadow(object, {50, 0.5f, 30}, Vec2(50));
-    auto& drift = AddModel(object, "Model", Shared<Balloon>(), UP * 100.f).Object().Add<ChangePositionLoopTween>();
-    drift._duration = 4;
-    drift._easeType = Ease::InOutSine;
-    drift._loopType = LoopType::Yoyo;
-    drift._targetPosition = {8, 116, 0};
-    drift._executeOnEnable = true;
+    MeshRenderer& balloon = AddModel(object, "Balloon", Shared<Balloon>(), UP * 100.f);
+    MoveWhileSeen(balloon, 8, [](SceneObject& model, float share) {
+        model.SetLocalPosition(UP * (100 + 8 * std::sin(2 * PI * share)));
+    });
 
     auto& whenAllOpen = object.Add<EnableObjectByClouds>();
     whenAllOpen.cloudsFromAnotherScenes = clouds;
-    whenAllOpen.OnConditionMet.Add(&AddConfetti(drift.Object(), 150), &ParticleSystem::Play);
+    whenAllOpen.OnConditionMet.Add(&AddConfetti(balloon.Object(), 150), &ParticleSystem::Play);
 }
 
 }  // namespace
@@ -110,10 +98,10 @@ void MakeDecor(SceneObject& object, const DecorRow& row) {
     switch (row.kind) {
         case DecorRow::Kind::Regatta:
             object.Add<EnableObjectByCloud>();
-            return AddCircling(object, Shared<Regatta>(), 38);
+            return SpinWhileSeen(AddModel(object, "Boats", Shared<Regatta>()), 38, UP);
         case DecorRow::Kind::Gulls:
             object.Add<UnlockableObjectHider>();
-            return AddCircling(object, Shared<Gulls>(), 13);
+            return SpinWhileSeen(AddModel(object, "Flock", Shared<Gulls>()), 13, UP);
         case DecorRow::Kind::Balloon: return AddBalloon(object, row.clouds);
     }
 }

@@ -25,7 +25,7 @@ namespace {
 /// The time for a product at each level, as a share of that at the level before.
 constexpr float SPEED_UP = 0.75f;
 /// The line on which the belts run, behind the yards.
-constexpr float BELT_Z = -12;
+constexpr float BELT_Z = -6;
 
 /// Each level adds a layer.
 Int3 StockSize(int level) {
@@ -67,8 +67,8 @@ private:
     }
 
     TradePlan PlanOf(const ConverterRow::Side& side, int berth) const {
-        return {side.cargo,   side.price, _plant.ZoneAt(berth), _plant.YardAt(berth),
-                StockSize(0), StockSize(_plant.LevelCount() - 1)};
+        return {side.cargo,           side.price,   _plant.ZoneAt(berth),
+                _plant.YardAt(berth), StockSize(0), StockSize(_plant.LevelCount() - 1)};
     }
 
     void LayOutYard(PortZone& zone, int berth) const {
@@ -139,7 +139,9 @@ private:
         Scenery works(_plant.Works());
         works.Place(Flat(PUMP), 0, oil::PumpFrame).Place({-92, 42}, 0, oil::Derrick).Finish("Well");
         MoveWhileSeen(AddModel(_plant.Works(), "Pump beam", Shared<oil::PumpBeam>(), PUMP + oil::PUMP_PIVOT), 2.4f,
-                      [](SceneObject& beam, float share) { beam.SetLocalEulerAngles({0, 0, 15 * std::sin(2 * PI * share)}); });
+                      [](SceneObject& beam, float share) {
+                          beam.SetLocalEulerAngles({0, 0, 15 * std::sin(2 * PI * share)});
+                      });
         _converter._outputRollerContainerHandler = AddBelt(PUMP.x + 30);
     }
 
@@ -156,7 +158,10 @@ private:
         auto& levels = _object.Add<IdleConverterUpgradeSystem>();
         levels._currentConverter = _converter;
         for (int level = 0; level < _plant.LevelCount(); ++level) {
-            levels._levelsData.push_back({{_plant.PriceOf(level)}, StockSize(level), StockSize(level), _row.ratio,
+            levels._levelsData.push_back({{_plant.PriceOf(level)},
+                                          StockSize(level),
+                                          StockSize(level),
+                                          _row.ratio,
                                           _row.seconds * std::pow(SPEED_UP, float(level))});
         }
         _plant.OfferLevels(levels, [this](int level) -> SceneObject& { return AddTank(level); });

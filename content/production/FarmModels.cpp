@@ -32,17 +32,24 @@ void Fish(MeshBuilder mesh, Color color) {
 
 void Islet(MeshBuilder mesh, Vec2 size, float height) {
     const Vec2 half = size / 2.f;
-    const polygon::Outline shore = polygon::Rounded(
-        polygon::Outline{{-half.x, -half.y}, {-half.x * 0.5f, -half.y + 4}, {half.x * 0.6f, -half.y - 3}, {half.x, -half.y},
-                         {half.x + 6, 0}, {half.x, half.y}, {half.x * 0.4f, half.y + 12}, {-half.x * 0.6f, half.y + 4},
-                         {-half.x, half.y}, {-half.x - 8, 10}},
-        2);
+    const polygon::Outline shore = polygon::Rounded(polygon::Outline{{-half.x, -half.y},
+                                                                     {-half.x * 0.5f, -half.y + 4},
+                                                                     {half.x * 0.6f, -half.y - 3},
+                                                                     {half.x, -half.y},
+                                                                     {half.x + 6, 0},
+                                                                     {half.x, half.y},
+                                                                     {half.x * 0.4f, half.y + 12},
+                                                                     {-half.x * 0.6f, half.y + 4},
+                                                                     {-half.x, half.y},
+                                                                     {-half.x - 8, 10}},
+                                                    2);
     const auto ring = [&](float offset, float y) {
         std::vector<Vec3> points;
         for (const Vec2& point : polygon::Offset(shore, offset)) points.push_back(AtHeight(point, y));
         return points;
     };
-    mesh.Loft(ring(19, 0.5f), ring(14, 0.5f), FOAM, FOAM).Loft(ring(15, 0.4f), ring(-2, height - 4), Shade(SAND, 0.93f), SAND);
+    mesh.Loft(ring(19, 0.5f), ring(14, 0.5f), FOAM, FOAM)
+        .Loft(ring(15, 0.4f), ring(-2, height - 4), Shade(SAND, 0.93f), SAND);
     mesh.Prism(polygon::Offset(shore, -2), height - 5, height, Shade(GRASS, 0.8f), GRASS);
     for (const Vec2& place : {Vec2(-half.x - 6, -30), Vec2(half.x + 4, 44), Vec2(-half.x + 6, half.y)}) {
         mesh.At(AtHeight(place, 1), place.y * 7).Append(*Shared<nature::Boulder>());
@@ -55,7 +62,8 @@ Vec3 Till(MeshBuilder mesh) {
     }
     for (const float x : {-31.f, 31.f}) mesh.Cylinder({x, -12, -42}, 2.2f, 18, WOOD, 6);
     mesh.Lathe({0, 1, -4}, {{17, 0}, {10, 8}, {0, 13}}, GOLD, 9);
-    for (const Vec3& stack : {Vec3(-19, 9, -16), Vec3(-11, 5, -23), Vec3(16, 12, -15), Vec3(23, 6, -7), Vec3(8, 3, -24)}) {
+    for (const Vec3& stack :
+         {Vec3(-19, 9, -16), Vec3(-11, 5, -23), Vec3(16, 12, -15), Vec3(23, 6, -7), Vec3(8, 3, -24)}) {
         mesh.Cylinder({stack.x, 1.4f, stack.z}, 4.4f, stack.y, Rgb(0xFFB820));
         mesh.Cylinder({stack.x, 1.4f + stack.y, stack.z}, 3.2f, 0.3f, Rgb(0xFFE470));
     }
@@ -90,8 +98,9 @@ Vec3 Hotel(MeshBuilder mesh) {
     for (int floor = 0; floor < FLOORS; ++floor) {
         const int rooms = 6 - floor;
         const float width = 13 * float(rooms), y = FLOOR * float(floor);
-        mesh.Box(UP * y, {width, FLOOR, 30}, CORAL).Box({0, y + FLOOR - 1, -2}, {width + 5, 1.8f, 38}, WHITE);
-        for (int room = 0; room < rooms; ++room) mesh.Plate({13 * (float(room) + 0.5f) - width / 2, y + 5, -15.2f}, {8, 8}, GLASS);
+        mesh.Box(UP * y, {width, FLOOR, 30}, CORAL).Box(UP * (y + FLOOR - 1), {width + 2, 1.8f, 31}, WHITE);
+        for (int room = 0; room < rooms; ++room)
+            mesh.Plate({13 * (float(room) + 0.5f) - width / 2, y + 5, -15.2f}, {8, 8}, GLASS);
     }
     mesh.Taper(UP * (FLOOR * FLOORS + 0.8f), {40, 11, 32}, {14, 4}, Rgb(0x2FB3A6));
     mesh.BevelBox({0, 0, -36}, {62, 2, 28}, 1, WHITE).Patch({0, 2.1f, -36}, {52, 19}, POOL);
@@ -103,7 +112,9 @@ Vec3 Bungalow(MeshBuilder mesh, Color parasol) {
     mesh.Cylinder({}, 12, 13, Rgb(0xFFF6E5)).Plate({0, 5, -11.3f}, {6, 10}, WOOD);
     mesh.Lathe(UP * 12.f, {{18, 0}, {8, 9}, {0, 17}}, Rgb(0xE2B45C));
     const Vec3 pole{16, 0, -22};
-    mesh.Cylinder(pole, 0.6f, 13, WHITE, 4).Cone(pole + UP * 12.f, 9.5f, 4.5f, parasol).Ball(pole + UP * 16.5f, 1.3f, WHITE, 0);
+    mesh.Cylinder(pole, 0.6f, 13, WHITE, 4)
+        .Cone(pole + UP * 12.f, 9.5f, 4.5f, parasol)
+        .Ball(pole + UP * 16.5f, 1.3f, WHITE, 0);
     mesh.Box(pole + Vec3(-11, 0, -4), {5, 1.6f, 11}, WHITE);
     return {26, 22, 26};
 }
@@ -114,13 +125,16 @@ Vec3 PowerHouse(MeshBuilder mesh) {
     constexpr std::array<Vec2, 6> BOLT{{{3, 9}, {-5, -1.5f}, {-0.5f, -1.5f}, {-3, -9}, {5, 1.5f}, {0.5f, 1.5f}}};
     mesh.Plate({-12, 13, -18.2f}, {20, 18}, INK).At({-12, 13, -18.4f}, Euler(-90, 0, 0)).Polygon(BOLT, 0, GOLD);
     for (const float x : {-20.f, -4.f}) {
-        mesh.BevelBox({x, 0, -32}, {11, 8, 9}, 1, STEEL).Lathe({x, 8, -32}, {{2.4f, 0}, {1, 2}, {2.4f, 3}, {1, 6}}, ORANGE, 6);
+        mesh.BevelBox({x, 0, -32}, {11, 8, 9}, 1, STEEL)
+            .Lathe({x, 8, -32}, {{2.4f, 0}, {1, 2}, {2.4f, 3}, {1, 6}}, ORANGE, 6);
     }
     return {60, 26, 36};
 }
 
 Vec3 TurbineTower(MeshBuilder mesh) {
-    mesh.Cylinder({}, 9, 3, STEEL).Cylinder(UP * 3.f, 5.2f, 9, GOLD).Lathe({}, {{4.8f, 12}, {2.6f, ROTOR_HUB.y}}, WHITE);
+    mesh.Cylinder({}, 9, 3, STEEL)
+        .Cylinder(UP * 3.f, 5.2f, 9, GOLD)
+        .Lathe({}, {{4.8f, 12}, {2.6f, ROTOR_HUB.y}}, WHITE);
     mesh.BevelBox({0, ROTOR_HUB.y - 4, 1}, {8, 8, 17}, 2, WHITE);
     return {10, 50, 10};
 }

@@ -28,7 +28,8 @@ Plant::Plant(UnlockableBuildableObject& building, const PlantRow& row, int berth
 void Plant::OfferLevels(UpgradableObject& levels, const std::function<SceneObject&(int)>& addExtension) const {
     AddLevelZone(levels, Office());
     auto& extensions = _building.Object().Add<ObjectsByLevel>();
-    for (int level = 0; level < LevelCount(); ++level) extensions._objects.emplace_back(RiseWhenShown(addExtension(level)));
+    for (int level = 0; level < LevelCount(); ++level)
+        extensions._objects.emplace_back(RiseWhenShown(addExtension(level)));
 }
 
 void Plant::MarkOnMap(const std::vector<Sprite>& icons) const {
@@ -43,7 +44,7 @@ void Plant::MarkOnMap(const std::vector<Sprite>& icons) const {
 
 PayPlace Plant::Office() const {
     const int berth = _berths - 2;
-    return {_building.Object(), ZoneAt(berth), YardAt(berth) - FORWARD * 26.f};
+    return {_building.Object(), ZoneAt(berth), YardAt(berth) - FORWARD * 46.f};
 }
 
 void Plant::AddApproach() const {
@@ -51,7 +52,7 @@ void Plant::AddApproach() const {
     SceneObject& basin = object.AddChild("Near view", FORWARD * ZoneAt(0).z);
     basin.Add<NearCameraZone>()._playerTrigger = AddAreaTrigger(basin, {DeckSize().x + 20, 200});
 
-    auto& name = object.AddChild("Name", {0, 150, DECK_DEPTH / 2}).Add<PortNameTarget>();
+    auto& name = object.AddChild("Name", {0, 120, DECK_DEPTH / 2}).Add<PortNameTarget>();
     name._nameToDisplay = _row.site.name;
     name.IsVisible = _row.site.cloud.empty();
     _building.OnUnlocked.Add(&name, [&name] { name.IsVisible = true; });

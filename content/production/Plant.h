@@ -19,7 +19,7 @@ public:
 
     engine::Vec2 DeckSize() const { return {ZONE_SPACING * float(_berths) - 20, DECK_DEPTH}; }
     float BerthX(int berth) const { return ZONE_SPACING * (float(berth) - float(_berths - 1) / 2); }
-    engine::Vec3 ZoneAt(int berth) const { return {BerthX(berth), 0, -DECK_DEPTH / 2 - 66}; }
+    engine::Vec3 ZoneAt(int berth) const { return {BerthX(berth), 0, -DECK_DEPTH / 2 - 80}; }
     engine::Vec3 YardAt(int berth) const { return {BerthX(berth), DECK_HEIGHT + 0.3f, -DECK_DEPTH / 2 + 26}; }
 
     /// On the deck, and hidden until the plant is built.
@@ -28,7 +28,8 @@ public:
     /// Of reaching that level.
     game::Price PriceOf(int level) const { return level == 0 ? game::Price() : MakePrice(_row.levels[level - 1]); }
     /// The zone in which levels are bought. Each level shows one more of what `addExtension` builds on the works.
-    void OfferLevels(game::UpgradableObject& levels, const std::function<engine::SceneObject&(int level)>& addExtension) const;
+    void OfferLevels(game::UpgradableObject& levels,
+                     const std::function<engine::SceneObject&(int level)>& addExtension) const;
     /// A row of icons that marks it on the map.
     void MarkOnMap(const std::vector<engine::Sprite>& icons) const;
 

@@ -3,9 +3,10 @@
 #include "content/battle/Pirates.h"
 #include "content/clouds/Clouds.h"
 #include "content/ports/Ports.h"
+#include "content/production/Production.h"
+#include "content/quest/Quest.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/DeveloperPanel.h"
-#include "content/quest/Quest.h"
 #include "content/tables/WorldTables.h"
 
 namespace content {
@@ -21,6 +22,9 @@ void BuildPartScene(SceneObject& scene, const PartRow& row) {
     PartScene part{row, scene, scene.AddChild("Contents")};
     MakeClouds(part);
     MakePorts(part);
+    for (const ConverterRow& converter : row.converters) MakeConverter(part.Place(converter.plant.site), converter);
+    for (const FarmRow& farm : row.farms) MakeFarm(part.Place(farm.plant.site), farm);
+    for (const DecorRow& decor : row.decor) MakeDecor(part.Place(decor.site), decor);
     for (const PirateZoneRow& zone : row.pirates) MakePirateZone(part.Place(zone.site), zone);
     for (const FlotsamRow& flotsam : row.flotsam) MakeFlotsam(part, flotsam);
 

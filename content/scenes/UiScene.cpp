@@ -1,16 +1,16 @@
 #include "content/hud/Counters.h"
 #include "content/hud/UpgradeScreen.h"
-#include "content/rewards/RewardScreens.h"
-#include "content/scenes/Scenes.h"
-#include "content/ship/Stick.h"
-#include "content/widgets/Widgets.h"
 #include "content/quest/Encounters.h"
 #include "content/quest/MapView.h"
 #include "content/quest/Tutorial.h"
-#include "content/zones/Markers.h"
-#include "content/screens/DeveloperPanel.h"
+#include "content/rewards/RewardScreens.h"
+#include "content/scenes/Scenes.h"
 #include "content/screens/Curtains.h"
+#include "content/screens/DeveloperPanel.h"
 #include "content/screens/SettingsWindow.h"
+#include "content/ship/Stick.h"
+#include "content/widgets/Widgets.h"
+#include "content/zones/Markers.h"
 
 namespace content {
 

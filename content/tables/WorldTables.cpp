@@ -38,6 +38,9 @@ void ReadContents(const Row& file, PartRow& part, PartReader& reader) {
     part.clouds = file.ReadEach("cloud", ReadCloud, reader);
     part.flotsam = file.ReadEach("flotsam", ReadFlotsam, reader);
     part.ports = ReadPorts(file, reader);
+    part.converters = file.ReadEach("converter", ReadConverter, reader);
+    part.farms = file.ReadEach("farm", ReadFarm, reader);
+    part.decor = file.ReadEach("decor", ReadDecor, reader);
     part.quest = ReadQuest(file, reader);
     part.pirates = file.ReadEach("pirates", ReadPirateZone, reader);
 }

@@ -9,10 +9,12 @@
 #include "content/battle/BattleRows.h"
 #include "content/cargo/Flotsam.h"
 #include "content/clouds/CloudRow.h"
+#include "content/clouds/SeaDecor.h"
 #include "content/ports/PortRow.h"
+#include "content/production/ProductionRows.h"
+#include "content/quest/QuestRows.h"
 #include "content/ship/UpgradeTable.h"
 #include "content/sounds/ThemeRow.h"
-#include "content/quest/QuestRows.h"
 #include "content/terrain/Geography.h"
 #include "core/startup/WorldConstructor.h"
 
@@ -27,6 +29,9 @@ struct PartRow {
     std::vector<CloudRow> clouds;
     std::vector<FlotsamRow> flotsam;
     std::vector<PortRow> ports;
+    std::vector<ConverterRow> converters;
+    std::vector<FarmRow> farms;
+    std::vector<DecorRow> decor;
     QuestRows quest;
     std::vector<PirateZoneRow> pirates;
 };
