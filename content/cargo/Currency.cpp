@@ -1,5 +1,7 @@
 #include "content/cargo/Currency.h"
 
+#include "content/Models.h"
+#include "content/Palette.h"
 #include "core/currency/CurrencyBuffer.h"
 #include "core/loaders/ResourceLoader.h"
 #include "core/zones/PlayerTrigger.h"
@@ -13,7 +15,9 @@ using namespace game;
 
 namespace {
 
-constexpr Color GOLD = Rgb(0xFFC933);
+/// Money in the air has to be seen from the travel view.
+constexpr float FLYING_SCALE = 2;
+
 constexpr Color CRYSTAL = Rgb(0xC266FF);
 constexpr Color STEEL = Rgb(0x9FB4C7);
 
@@ -35,8 +39,7 @@ Asset<Mesh> CrystalMesh() {
 
 Template<CurrencyObject> PieceTemplate(CurrencyType type) {
     return {std::string(NameOf(type)), [type](SceneObject& object) -> CurrencyObject& {
-                auto& renderer = object.AddChild("Model").Add<MeshRenderer>();
-                renderer.mesh = CurrencyMesh(type);
+                AddModel(object, "Model", CurrencyMesh(type)).Object().SetLocalScale(Vec3(FLYING_SCALE));
                 auto& piece = object.Add<CurrencyObject>();
                 piece.type = type;
                 return piece;
@@ -74,7 +77,7 @@ const Asset<Mesh>& CurrencyMesh(CurrencyType type) {
 const Asset<CurrencyDataList>& CurrencyData() {
     static RunLocal<Asset<CurrencyDataList>> list{[] {
         return MakeAsset(
-            CurrencyDataList{._icons = {{"coin"}, {"crystal"}, {"ship-part"}}, ._colors = {GOLD, CRYSTAL, STEEL}});
+            CurrencyDataList{._icons = {{"coin"}, {"crystal"}, {"ship-part"}}, ._colors = {palette::GOLD, CRYSTAL, STEEL}});
     }};
     return *list;
 }

@@ -25,6 +25,8 @@ using namespace game;
 namespace {
 
 constexpr float FRAME_SIZE = 130;
+/// Payments fly this far toward the cloud: just into its rim, so that they are seen all the way.
+constexpr float TILL_DISTANCE = 170;
 constexpr const char* ICON = "cloud-open";
 
 /// It stays on the map, and grows there, to show where the world goes on.
@@ -106,7 +108,7 @@ PlayerTrigger& AddPriceOfSeveralLines(CloudPack& cloud, SceneObject& zone, Scene
 PlayerTrigger& AddCloudPayZone(CloudPack& cloud, const CloudRow& row) {
     SceneObject& zone = cloud.Object().AddChild("Pay zone");
     // Not below the zone, which closes while the last pieces may still be in the air.
-    SceneObject& till = cloud.Object().AddChild("Till", cloud._visualRoot->LocalPosition() + UP * 30.f);
+    SceneObject& till = cloud.Object().AddChild("Till", Normalized(cloud._visualRoot->LocalPosition()) * TILL_DISTANCE + UP * 30.f);
     AddBuoys(cloud);
     const bool isOnlyMoney = row.price.size() == 1 && row.price.front().InputResType == InputResourceType::Currency;
     return isOnlyMoney ? AddMoneyPrice(cloud, zone, till, row) : AddPriceOfSeveralLines(cloud, zone, till, row);

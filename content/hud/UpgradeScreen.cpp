@@ -21,7 +21,6 @@ using namespace game;
 
 namespace {
 
-constexpr float OPENER_SIZE = 180;
 constexpr float ROW_WIDTH = 944;
 /// An empty bar, and a button that cannot be pressed.
 constexpr Color WELL = Rgb(0xC9D8E4);
@@ -123,10 +122,18 @@ void AddBackdrop(UpgradeSystemUI& screen) {
     screen.OnScreenDisable.Add(&backdrop, [&backdrop] { backdrop.blocksTouches = false; });
 }
 
+/// Keeps fingers from the stick and the HUD while the screen is open.
+void AddTouchBlocker(UpgradeSystemUI& screen) {
+    ui::Image& blocker = AddBox(screen.Object(), "Touch blocker", FILL, CLEAR);
+    blocker.blocksTouches = true;
+    SceneObject& object = blocker.Object().SetActive(false);
+    screen.OnScreenEnable.Add(&object, [&object] { object.SetActive(true); });
+    screen.OnScreenDisable.Add(&object, [&object] { object.SetActive(false); });
+}
+
 void AddSheet(UpgradeSystemUI& screen) {
     AddBackdrop(screen);
     ui::Image& panel = AddPanel(screen.Object(), "Shipyard", {ui::BOTTOM, {0, BANNER_HEIGHT + 16}}, 56);
-    panel.blocksTouches = true;
     SceneObject& sheet = panel.Object().SetActive(false);
     AsColumn(sheet, 18, Vec2(32));
 
@@ -142,8 +149,8 @@ void AddSheet(UpgradeSystemUI& screen) {
 /// The tutorial switches the button itself, so a battle takes away the element around it.
 SceneObject& AddOpener(SceneObject& hud, UpgradeSystemUI& screen, UIEventHandler& battleEvents) {
     SceneObject& opener =
-        AddElement(hud, "Upgrades corner", {ui::BOTTOM_RIGHT, {-MARGIN, BANNER_HEIGHT + MARGIN}, Vec2(OPENER_SIZE)}).Object();
-    ui::Button& button = AddIconButton(AddUnlessInBattle(opener, battleEvents), "Upgrades", "upgrades", Sized(OPENER_SIZE, OPENER_SIZE));
+        AddElement(hud, "Upgrades corner", {ui::BOTTOM_RIGHT, {-MARGIN, BANNER_HEIGHT + MARGIN}, Vec2(180)}).Object();
+    ui::Button& button = AddIconButton(AddUnlessInBattle(opener, battleEvents), "Upgrades", "upgrades", FILL);
     button.OnClick.Add(&screen, &UpgradeSystemUI::EnableScreen);
     screen._upgradeMenuButtonScaleTween = AddPulse(button.Object(), 1.18f);
     return opener;
@@ -174,6 +181,7 @@ SceneObject& AddUnlessInBattle(SceneObject& parent, UIEventHandler& battleEvents
 UpgradeScreen AddUpgradeScreen(SceneObject& scene, SceneObject& hud, ContainerCountsList& cargo) {
     ui::Text::SetNumberedSprites({{"coin"}, {"coin-grey"}});
     auto& screen = AddScreen(scene, "Upgrade screen", WINDOW_ORDER - 1).Add<UpgradeSystemUI>();
+    AddTouchBlocker(screen);
     AddSheet(screen);
     screen.OnScreenEnable.Add(&cargo, &ContainerCountsList::DisableCounters);
     screen.OnScreenDisable.Add(&cargo, &ContainerCountsList::EnableCounters);

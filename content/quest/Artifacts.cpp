@@ -19,6 +19,8 @@
 #include "presentation/tweens/EnableObjectTweens.h"
 #include "presentation/tweens/ScaleTweens.h"
 #include "ship/hull/ShipPart.h"
+#include "presentation/markers/WorldUIHandler.h"
+#include "ship/hull/LengthFollowers.h"
 #include "ship/hull/ShipResizer.h"
 #include "ship/units/PlayerUnit.h"
 #include "world/arrow/PlayerArrowHandler.h"
@@ -90,9 +92,13 @@ void AddArrow(PlayerUnit& ship) {
     ship._playerArrowHandler = arrow;
 
     SceneObject& arm = pivot.AddChild("Arm").SetLocalScale(Vec3(1.45f));
-    AddSway(AddModel(arm, "Model", models::Arrow(), UP * 8.f).Object(), FORWARD * 7.f, 0.5f);
-    ShipResizer& hull = ship.ShipResizer();
-    hull.OnValuesChanged.Add(&arm, [&] { arm.SetLocalPosition(FORWARD * (ShipLength(hull.CurrentLengthLevel()) / 2 + 42)); });
+    auto& reach = arm.Add<ArrowRadiusResizer>();
+    reach._staticRadius = ShipLength(0) / 2 + 42;
+    reach._multLevelLength = hull::SEGMENT_LENGTH / 2;
+
+    SceneObject& model = AddModel(arm, "Model", models::Arrow(), UP * 8.f).Object();
+    AddSway(model, FORWARD * 7.f, 0.5f);
+    model.Add<WorldUIObject>();
 }
 
 SceneObject& PlaceIslet(const PartScene& part, const Site& site, Asset<Mesh> mesh) {

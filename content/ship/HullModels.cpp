@@ -1,5 +1,6 @@
 #include "content/ship/HullModels.h"
 
+#include "content/Palette.h"
 #include "content/cargo/ContainerModels.h"
 #include "engine/base/RunLocal.h"
 #include "engine/render/MeshBuilder.h"
@@ -10,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Color RED = Rgb(0xE0483C);
+constexpr Color RED = palette::HULL_RED;
 constexpr Color DARK_RED = Rgb(0xBA3B31);
 constexpr Color RAIL = Rgb(0xF25C4C);
 constexpr Color KEEL = Rgb(0x25384F);

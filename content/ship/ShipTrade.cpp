@@ -28,14 +28,15 @@ ObjectsMover& AddMover(SceneObject& root) {
     auto& mover = root.Add<ObjectsMover>();
     mover._movingPath = Curve{{{0, 0, 3.6f}, {0.5f, 1}, {1, 0, -3.6f}}};
     mover._scaleChange = Curve{{{0, 1}, {0.5f, 1.35f}, {1, 1}}};
-    mover._movingSpeed = 190;
-    mover._height = 46;
+    mover._movingSpeed = 230;
+    mover._height = 40;
     // Slow enough that one landing does not hurry the flights behind it.
-    mover._speedSmoothing = 0.35f;
+    mover._speedSmoothing = 0.3f;
     mover._startSlowing = 0.35f;
     mover._stopSlowing = 0.65f;
     mover._slowingCoefficient = 0.7f;
-    mover._maxWidthSpread = 1;
+    // It adds up with every step: much more, and a short flight hovers beside its slot.
+    mover._maxWidthSpread = 0.6f;
     mover._maxHeightSpread = 12;
     return mover;
 }

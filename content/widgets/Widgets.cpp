@@ -121,7 +121,7 @@ ui::Button& AddTextButton(SceneObject& parent, std::string name, std::string tex
 
 ui::Button& AddIconButton(SceneObject& parent, std::string name, std::string icon, const Box& box, Color color) {
     ui::Button& button = AddButton(parent, std::move(name), box, color);
-    AddIcon(*button.face, std::move(icon), Inset(0.15f * box.size.y));
+    AddIcon(*button.face, std::move(icon), FILL).Element().SetAnchors(Vec2(0.15f), Vec2(0.85f));
     return button;
 }
 

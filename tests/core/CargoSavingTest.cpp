@@ -1,5 +1,8 @@
 #include "core/cargo/SpecialCargoManager.h"
+#include "core/cargo/SpecialCargoBuyZoneLogic.h"
+#include "core/save/SpecialObjectSaver.h"
 #include "tests/core/CargoTest.h"
+#include "world/clouds/CloudsSaver.h"
 
 namespace test {
 namespace {
@@ -56,6 +59,27 @@ TEST_F(CargoSavingTest, AnAbsurdSizeRestoresNothing) {
     GameSaver::Save().ContainersData = {true, {std::numeric_limits<int>::max(), -1}, {1}};
     Launch();
     EXPECT_FALSE(Hold().HasContainers());
+}
+
+TEST_F(CargoSavingTest, ASpecialBuyZoneShowsOnlyBetweenItsTwoSteps) {
+    Spawn([](SceneObject& clouds) {
+        clouds.SetName("[CLOUDS]");
+        clouds.Add<CloudsSaver>();
+    });
+    for (const auto& [isAvailable, isDone] : {std::pair{false, false}, {false, true}, {true, false}, {true, true}}) {
+        GameSaver::Save().SpecialsSave = {isAvailable, isDone};
+        bool hasCompleted = false;
+        const auto& logic = Make<SpecialCargoBuyZoneLogic>([&](SpecialCargoBuyZoneLogic& made) {
+            made._buyZone = made.Object().AddChild("Zone");
+            made._specialCargoSaver = made.Object().Add<SpecialObjectSaver>();
+            made._currentSaver = made.Object().Add<SpecialObjectSaver>();
+            made._currentSaver->_uniqueID = 1;
+            made.OnCompletedActivation.Add([&] { hasCompleted = true; });
+        });
+        Advance(1);
+        EXPECT_EQ(logic._buyZone->IsActive(), isAvailable && !isDone);
+        EXPECT_EQ(hasCompleted, isAvailable && isDone);
+    }
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST_F(ObjectsMoverTest, AContainerFliesInAnArcIntoItsReservedSlot) {
 
     ASSERT_TRUE(Load(quay));
     EXPECT_TRUE(slot.IsInAction());
-    EXPECT_TRUE(AdvanceUntil([&] { return container.Position().y > 35; }, 1));
+    EXPECT_TRUE(AdvanceUntil([&] { return container.Position().y > 30; }, 1));
     EXPECT_TRUE(AllLand(1));
     EXPECT_EQ(container.Position(), slot.Object().Position());
     EXPECT_EQ(container.LocalScale(), Vec3(1));

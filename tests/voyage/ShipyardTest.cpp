@@ -35,6 +35,10 @@ TEST_F(ShipyardTest, SellsWhatCanBePaidAndHoldsTradeWhileOpen) {
     EXPECT_EQ(CameraController::Instance->CurrentCameraType(), CameraType::UpgradeCamera);
     EXPECT_THAT(VisibleTexts(), IsSupersetOf({"MAX LVL", "MAX"}));
 
+    const Vec2 mooring = PlaceOf(Ship());
+    player->Drag({150, 0});
+    EXPECT_LT(glm::distance(PlaceOf(Ship()), mooring), 0.01f);
+
     for (const char* button : {"Buy Speed", "Buy Length", "Buy Height"}) player->Tap(button);
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(hold.Size(), Int3(2, upgrades.layers, upgrades.rows + 1));
