@@ -76,8 +76,8 @@ const Asset<Mesh>& CurrencyMesh(CurrencyType type) {
 
 const Asset<CurrencyDataList>& CurrencyData() {
     static RunLocal<Asset<CurrencyDataList>> list{[] {
-        return MakeAsset(
-            CurrencyDataList{._icons = {{"coin"}, {"crystal"}, {"ship-part"}}, ._colors = {palette::GOLD, CRYSTAL, STEEL}});
+        return MakeAsset(CurrencyDataList{._icons = {{"coin"}, {"crystal"}, {"ship-part"}},
+                                          ._colors = {palette::GOLD, CRYSTAL, STEEL}});
     }};
     return *list;
 }

@@ -108,7 +108,8 @@ PlayerTrigger& AddPriceOfSeveralLines(CloudPack& cloud, SceneObject& zone, Scene
 PlayerTrigger& AddCloudPayZone(CloudPack& cloud, const CloudRow& row) {
     SceneObject& zone = cloud.Object().AddChild("Pay zone");
     // Not below the zone, which closes while the last pieces may still be in the air.
-    SceneObject& till = cloud.Object().AddChild("Till", Normalized(cloud._visualRoot->LocalPosition()) * TILL_DISTANCE + UP * 30.f);
+    SceneObject& till =
+        cloud.Object().AddChild("Till", Normalized(cloud._visualRoot->LocalPosition()) * TILL_DISTANCE + UP * 30.f);
     AddBuoys(cloud);
     const bool isOnlyMoney = row.price.size() == 1 && row.price.front().InputResType == InputResourceType::Currency;
     return isOnlyMoney ? AddMoneyPrice(cloud, zone, till, row) : AddPriceOfSeveralLines(cloud, zone, till, row);

@@ -16,11 +16,11 @@
 #include "content/zones/Zones.h"
 #include "core/currency/CurrencyObject.h"
 #include "presentation/markers/NeedUpgradeNotification.h"
+#include "presentation/markers/WorldUIHandler.h"
 #include "presentation/tweens/EnableObjectTweens.h"
 #include "presentation/tweens/ScaleTweens.h"
-#include "ship/hull/ShipPart.h"
-#include "presentation/markers/WorldUIHandler.h"
 #include "ship/hull/LengthFollowers.h"
+#include "ship/hull/ShipPart.h"
 #include "ship/hull/ShipResizer.h"
 #include "ship/units/PlayerUnit.h"
 #include "world/arrow/PlayerArrowHandler.h"
@@ -58,14 +58,17 @@ std::shared_ptr<ArtifactData> Describe(const ArtifactRow& row) {
     auto artifact = std::make_shared<ArtifactData>();
     artifact->id = row.site.name;
     artifact->icon = {IconOf(row.relic)};
-    artifact->objectTemplate = {"Artifact", [relic = row.relic](SceneObject& object) -> auto& { return BuildArtifact(object, relic); }};
-    artifact->useOldSave = !row.oldFlags.empty();
-    if (artifact->useOldSave) {
-        artifact->startPointId = row.oldFlags.front();
-        artifact->endPointId = row.oldFlags.back();
-    }
-    return artifact;
+    artifact->objectTemplate = {
+        "Artifact", [relic = row.relic](SceneObject & object) -> auto& {return BuildArtifact(object, relic);
 }
+};  // namespace
+artifact->useOldSave = !row.oldFlags.empty();
+if (artifact->useOldSave) {
+    artifact->startPointId = row.oldFlags.front();
+    artifact->endPointId = row.oldFlags.back();
+}
+return artifact;
+}  // namespace content
 
 RunLocal<Asset<ArtifactsContainer>> artifacts{[] {
     ArtifactsContainer all;

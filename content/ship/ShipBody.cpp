@@ -43,7 +43,8 @@ ShipResizer& AddHull(PlayerUnit& ship, SceneObject& body, const UpgradeTable& up
     resizer._unit = ship;
     resizer._partsParent = row;
     resizer._backPartBase = AsBase(hull::MakeStern(row.AddChild("Stern")));
-    resizer._forwardPartBase = AsBase(hull::MakeBow(row.AddChild("Bow", FORWARD * hull::SEGMENT_LENGTH * float(upgrades.rows))));
+    resizer._forwardPartBase =
+        AsBase(hull::MakeBow(row.AddChild("Bow", FORWARD * hull::SEGMENT_LENGTH * float(upgrades.rows))));
     resizer._middlePartTemplate = hull::SegmentTemplate();
     resizer._centerMaxOffset = hull::SEGMENT_LENGTH * float(upgrades.MostRows()) / 2;
     resizer._baseLength = upgrades.rows;
@@ -58,8 +59,9 @@ void KeepCargoOnTheMap(const ContainersManager& hold) {
 }
 
 void AddHolds(PlayerUnit& ship, SceneObject& body, const UpgradeTable& upgrades) {
-    ContainersManager& hold = AddContainerGrid(body.AddChild("Hold", UP * hull::DECK_HEIGHT), {HOLD_COLUMNS, upgrades.layers, upgrades.rows},
-                                               {HOLD_COLUMNS, upgrades.MostLayers(), upgrades.MostRows()});
+    ContainersManager& hold =
+        AddContainerGrid(body.AddChild("Hold", UP * hull::DECK_HEIGHT), {HOLD_COLUMNS, upgrades.layers, upgrades.rows},
+                         {HOLD_COLUMNS, upgrades.MostLayers(), upgrades.MostRows()});
     hold._needOffset = true;
     KeepCargoOnTheMap(hold);
 

@@ -19,6 +19,7 @@ inline float ShipLength(int rows) {
 
 /// Gives a ship that is being built its hull, holds and upgrades. The hull goes below `deck`, and `waterline` is
 /// what settles under a load. The ship's box collider grows with the hull.
-void AddShipBody(game::PlayerUnit& ship, engine::SceneObject& waterline, engine::SceneObject& deck, const UpgradeTable& upgrades);
+void AddShipBody(game::PlayerUnit& ship, engine::SceneObject& waterline, engine::SceneObject& deck,
+                 const UpgradeTable& upgrades);
 
 }  // namespace content

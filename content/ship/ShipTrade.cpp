@@ -2,6 +2,7 @@
 
 #include "content/Layers.h"
 #include "content/cargo/Currency.h"
+#include "content/hud/Fades.h"
 #include "content/widgets/Widgets.h"
 #include "core/cargo/ContainersManager.h"
 #include "core/cargo/NotEnoughSpaceView.h"
@@ -11,7 +12,6 @@
 #include "core/profit/ProfitController.h"
 #include "core/transfer/ObjectsMover.h"
 #include "presentation/tweens/ScaleTweens.h"
-#include "content/hud/Fades.h"
 #include "ship/units/PlayerUnit.h"
 
 namespace content {
@@ -44,7 +44,8 @@ ObjectsMover& AddMover(SceneObject& root) {
 void AddWallet(PlayerUnit& ship) {
     auto& wallet = ship.Object().Add<PlayerCurrencyWallet>();
     const auto addPurse = [&](std::string name, CurrencyType type) -> CurrencyHolder& {
-        return *wallet._currencyHolders.emplace_back(AddCurrencyHolder(ship.Object().AddChild(std::move(name), AMIDSHIPS), type));
+        return *wallet._currencyHolders.emplace_back(
+            AddCurrencyHolder(ship.Object().AddChild(std::move(name), AMIDSHIPS), type));
     };
     ship._moneyHolder = addPurse("Coin purse", CurrencyType::Coin);
     ship._crystalsHolder = addPurse("Crystal purse", CurrencyType::Crystal);

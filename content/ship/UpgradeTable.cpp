@@ -25,7 +25,8 @@ SpeedUpgradeSettings ReadSpeeds(const Row& upgrade) {
     if (std::ranges::min(speeds) <= 0) upgrade.Fail("speeds", "must all be above 0");
 
     SpeedUpgradeSettings settings;
-    for (std::size_t level = 0; level < speeds.size(); ++level) settings._speedLevels.emplace_back(speeds[level], prices[level]);
+    for (std::size_t level = 0; level < speeds.size(); ++level)
+        settings._speedLevels.emplace_back(speeds[level], prices[level]);
     return settings;
 }
 

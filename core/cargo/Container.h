@@ -30,9 +30,9 @@ public:
 
     void OnStartMoving() override;
     void OnTargetArrived() override {
- PlayAnimation();
- OnTargetArrivedEvent.Raise();
-}
+        PlayAnimation();
+        OnTargetArrivedEvent.Raise();
+    }
     engine::SceneObject& GetTransform() override { return Object(); }
     /// Takes another free slot of the same grid, and goes to the pool when there is none.
     void OnRefused(engine::Ref<IMoveableObjectHolder> target) override;

@@ -16,7 +16,8 @@ Container& ContainersBuffer::GetContainer(ContainerTypes type) {
     if (!*_list) throw std::logic_error("There is no ContainersBuffer to take a container from");
     if (type == ContainerTypes::None) type = ContainerTypes(Random->Range(1, CONTAINER_TYPE_COUNT));
 
-    Container& container = IdleOf(type).TakeOr([type]() -> Container& { return (*_list)->GetContainer(type).Instantiate(); });
+    Container& container =
+        IdleOf(type).TakeOr([type]() -> Container& { return (*_list)->GetContainer(type).Instantiate(); });
     container.Object().SetActive(true);
     return container;
 }

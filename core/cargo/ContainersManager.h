@@ -7,8 +7,8 @@
 
 namespace game {
 
-/// The slot with that number in a grid of that size: along each row, then row by row, then layer by layer from the bottom.
-/// A grid is filled and saved in this order.
+/// The slot with that number in a grid of that size: along each row, then row by row, then layer by layer from the
+/// bottom. A grid is filled and saved in this order.
 inline engine::Int3 NthSlotIndex(int number, engine::Int3 size) {
     return {number % size.x, number / (size.x * size.z), number / size.x % size.z};
 }

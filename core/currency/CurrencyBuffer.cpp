@@ -12,7 +12,8 @@ void CurrencyBuffer::Created() {
 
 Ref<CurrencyObject> CurrencyBuffer::GetFromBuffer(CurrencyType type) {
     if (!currencyObjects->contains(type)) return {};
-    return (*buffer)[type].TakeOr([type]() -> CurrencyObject& { return currencyObjects->at(type).Instantiate(**parent); });
+    return (*buffer)[type].TakeOr(
+        [type]() -> CurrencyObject& { return currencyObjects->at(type).Instantiate(**parent); });
 }
 
 void CurrencyBuffer::AddToBuffer(CurrencyObject& currency) {

@@ -39,7 +39,8 @@ Routine CurrencyZone::Load() {
     SetShipBusy(false);
 }
 
-void CurrencyZone::SendPiece(PlayerUnit& ship, int amount, CurrencyObjectsHolder& from, CurrencyObjectsHolder& to) const {
+void CurrencyZone::SendPiece(PlayerUnit& ship, int amount, CurrencyObjectsHolder& from,
+                             CurrencyObjectsHolder& to) const {
     CurrencyObject& piece = *CurrencyBuffer::GetFromBuffer(_type);
     piece.SetChildScale(_isNeedCurrencyScale, _currencyScale);
     piece.Cost = amount;
@@ -47,7 +48,8 @@ void CurrencyZone::SendPiece(PlayerUnit& ship, int amount, CurrencyObjectsHolder
 }
 
 Awaitable CurrencyZone::WaitAfterPiece(int piecesBefore) const {
-    return Seconds(SpeedingUpDelay(_resourceLoader->ResourceGetDelay(), _decraseDelayCoef, _minimalDelay, piecesBefore));
+    return Seconds(
+        SpeedingUpDelay(_resourceLoader->ResourceGetDelay(), _decraseDelayCoef, _minimalDelay, piecesBefore));
 }
 
 void CurrencyZone::SetShipBusy(bool isBusy) const {
@@ -55,7 +57,8 @@ void CurrencyZone::SetShipBusy(bool isBusy) const {
 }
 
 Routine GetCurrencyZone::Transfer(Ref<PlayerUnit> ship) {
-    const Ref<CurrencyObjectsHolder> purse = _type == CurrencyType::Coin ? ship->CoinObjectsHolder() : ship->CrystalObjectsHolder();
+    const Ref<CurrencyObjectsHolder> purse =
+        _type == CurrencyType::Coin ? ship->CoinObjectsHolder() : ship->CrystalObjectsHolder();
     const int piece = CoinCostCalculator::CalculateCoinCost(_resourceLoader->CountToFillLoader(), 1);
     if (_gettedCount < 0) _gettedCount = _resourceLoader->CurrentCount();
     co_await Seconds(_resourceLoader->DelayBeforeStart());

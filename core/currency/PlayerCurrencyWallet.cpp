@@ -13,7 +13,8 @@ void PlayerCurrencyWallet::Created() {
         if (!holder) continue;
 
         holder->OnMoneyCountChanged.Add(this, [this] { OnChange.Raise(); });
-        if (!_objectHolders.back()) Log::Error("CurrencyHolder '{}' doesn't have CurrencyObjectsHolder", holder->Object().Name());
+        if (!_objectHolders.back())
+            Log::Error("CurrencyHolder '{}' doesn't have CurrencyObjectsHolder", holder->Object().Name());
     }
     _isInitialization = true;
 }

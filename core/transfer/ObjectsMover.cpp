@@ -121,7 +121,8 @@ void ObjectsMover::AdjustSpeed(float progress, bool isFinalApproach) {
     } else if (_startSlowing <= progress && progress <= _stopSlowing) {
         _targetSpeed *= _slowingCoefficient;
     }
-    _currentSpeed = _speedSmoothing > 0 ? Lerp(_currentSpeed, _targetSpeed, Time::PHYSICS_STEP / _speedSmoothing) : _targetSpeed;
+    _currentSpeed =
+        _speedSmoothing > 0 ? Lerp(_currentSpeed, _targetSpeed, Time::PHYSICS_STEP / _speedSmoothing) : _targetSpeed;
 }
 
 void ObjectsMover::Turn(const MoveableObjectData& flight, bool isFinalApproach) const {

@@ -27,7 +27,8 @@ void ContainerCountsList::Bind(PlayerUnit& player) {
     for (std::size_t index = 0; index < _counters.size(); ++index) {
         const auto type = ContainerTypes(index);
         ContainersCounter& counter = _counterTemplate.Instantiate(_backImage->Object());
-        counter.Initialize(type, _containersDataList->GetContainerColor(type), _containersDataList->GetContainerIcon(type));
+        counter.Initialize(type, _containersDataList->GetContainerColor(type),
+                           _containersDataList->GetContainerIcon(type));
         counter.Object().SetActive(false);
         _counters[index] = counter;
     }

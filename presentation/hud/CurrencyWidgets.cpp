@@ -47,7 +47,9 @@ void CurrencyHider::Check() {
 }
 
 void CurrencyHider::Pop() {
-    const auto scaleTo = [this](float size) { return tween::Scale(*obj, Vec3(size), duration * 0.5f).SetEase(Ease::InQuart); };
+    const auto scaleTo = [this](float size) {
+        return tween::Scale(*obj, Vec3(size), duration * 0.5f).SetEase(Ease::InQuart);
+    };
     _pop = scaleTo(startScale * scale).OnComplete(this, [this, scaleTo] { _pop = scaleTo(startScale); });
 }
 

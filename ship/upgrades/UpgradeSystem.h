@@ -56,7 +56,8 @@ public:
     int HeightUpgradeCost() const { return GetCost(Upgrade::Height); }
     int SpeedUpgradeCost() const { return GetCost(Upgrade::Speed); }
 
-    /// Buys or grants the next level. Nothing happens at the top level, when coins are short, or before the saved levels are in.
+    /// Buys or grants the next level. Nothing happens at the top level, when coins are short, or before the saved
+    /// levels are in.
     void UpgradeStat(Upgrade utype, bool isFree);
     void UpgradeLength(bool isFree) { UpgradeStat(Upgrade::Length, isFree); }
     void UpgradeHeight(bool isFree) { UpgradeStat(Upgrade::Height, isFree); }

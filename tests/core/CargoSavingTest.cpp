@@ -1,5 +1,5 @@
-#include "core/cargo/SpecialCargoManager.h"
 #include "core/cargo/SpecialCargoBuyZoneLogic.h"
+#include "core/cargo/SpecialCargoManager.h"
 #include "core/save/SpecialObjectSaver.h"
 #include "tests/core/CargoTest.h"
 #include "world/clouds/CloudsSaver.h"

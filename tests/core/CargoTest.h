@@ -47,7 +47,9 @@ protected:
     }
 
     game::ContainersManager& MakeGrid(engine::Int3 size, engine::Vec3 at = {100, 0, 0}) {
-        auto& object = Spawn([&](engine::SceneObject& grid) { content::AddContainerGrid(grid.SetPosition(at), size, {3, 4, 6}); });
+        auto& object = Spawn([&](engine::SceneObject& grid) {
+            content::AddContainerGrid(grid.SetPosition(at), size, {3, 4, 6});
+        });
         Frames();
         return object.Require<game::ContainersManager>();
     }

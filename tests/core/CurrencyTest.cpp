@@ -57,7 +57,8 @@ TEST_F(CurrencyTest, AWalletSortsItsHoldersAndNamesFaultyOnes) {
         made.CurrencyCount(CurrencyType::Coin);
     });
     EXPECT_EQ(wallet.CurrencyCount(CurrencyType::Crystal), 7);
-    EXPECT_THAT(TakeErrors(), ElementsAre("PlayerCurrencyWallet not initialized", "CurrencyHolder 'Bare' doesn't have CurrencyObjectsHolder"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("PlayerCurrencyWallet not initialized",
+                                          "CurrencyHolder 'Bare' doesn't have CurrencyObjectsHolder"));
 }
 
 TEST_F(CurrencyTest, BalancesSurviveAndOldArtifactsPayTheirCrystalsOnce) {

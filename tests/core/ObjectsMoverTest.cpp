@@ -11,8 +11,12 @@ class ObjectsMoverTest : public CargoTest {
 protected:
     ObjectsMoverTest() { Launch(); }
 
-    bool Load(ContainersManager& from) { return ship->ObjectsMover().MoveObject(from.GetPlaceWithContainerOfType(Red), Hold().GetEmptyPlace()); }
-    bool AllLand(double seconds) { return AdvanceUntil([&] { return ship->ObjectsMover().FlightCount() == 0; }, seconds); }
+    bool Load(ContainersManager& from) {
+        return ship->ObjectsMover().MoveObject(from.GetPlaceWithContainerOfType(Red), Hold().GetEmptyPlace());
+    }
+    bool AllLand(double seconds) {
+        return AdvanceUntil([&] { return ship->ObjectsMover().FlightCount() == 0; }, seconds);
+    }
 };
 
 TEST_F(ObjectsMoverTest, AContainerFliesInAnArcIntoItsReservedSlot) {

@@ -16,13 +16,15 @@ protected:
     /// Of the home coast.
     static content::FlotsamRow Patch(bool respawns) {
         const auto& rows = content::Tables().parts.front().flotsam;
-        return *std::ranges::find(rows, respawns, [](const content::FlotsamRow& row) { return row.respawnSeconds.has_value(); });
+        return *std::ranges::find(rows, respawns,
+                                  [](const content::FlotsamRow& row) { return row.respawnSeconds.has_value(); });
     }
     static std::vector<Ref<PickableZone>> RaftsOf(const content::FlotsamRow& patch) {
         return SceneObject::Find(patch.site.name)->GetAllInChildren<PickableZone>();
     }
     static int CargoAfloat(const content::FlotsamRow& patch) {
-        return int(std::ranges::count_if(RaftsOf(patch), [](const auto& raft) { return raft->_placeholder->HasContainer(); }));
+        return int(
+            std::ranges::count_if(RaftsOf(patch), [](const auto& raft) { return raft->_placeholder->HasContainer(); }));
     }
     void SailThrough(const content::FlotsamRow& patch) {
         PutShipAt(patch.site.at - Vec2(0, 250));
@@ -55,7 +57,9 @@ TEST_F(FlotsamTest, ADriftComesBackAndAFullHoldLeavesItAfloat) {
     EXPECT_EQ(CargoAfloat(patch), patch.count);
 
     const Int3 size = Hold().Size();
-    Start([&](SaveGame& save) { save.ContainersData.ContainerTypes.assign(std::size_t(size.x * size.y * size.z), int(patch.cargo)); });
+    Start([&](SaveGame& save) {
+        save.ContainersData.ContainerTypes.assign(std::size_t(size.x * size.y * size.z), int(patch.cargo));
+    });
     PutShipAt(patch.site.at);
     player->Wait(0.5);
     EXPECT_EQ(CargoAfloat(patch), patch.count);
