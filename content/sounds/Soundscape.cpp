@@ -53,8 +53,8 @@ void VibrateOn(Event<Args...>& event, SceneObject& object, HapticTypes type) {
 template <class Listener>
 void AddListener(const Component& holder, float comingPitch, float goingPitch) {
     auto& listener = holder.Object().Add<Listener>();
-    listener.addSettings = {.IsPlay = true, .Priority = TRADE_PRIORITY, .Volume = 0.85f, .Pitch = comingPitch};
-    listener.getSettings = {.IsPlay = true, .Priority = TRADE_PRIORITY, .Volume = 0.7f, .Pitch = goingPitch};
+    listener.addSettings = {.IsPlay = true, .Priority = TRADE_PRIORITY, .Volume = 0.65f, .Pitch = comingPitch};
+    listener.getSettings = {.IsPlay = true, .Priority = TRADE_PRIORITY, .Volume = 0.55f, .Pitch = goingPitch};
 }
 
 void AddTradeSounds(game::PlayerUnit& ship, SceneObject& feedback) {
