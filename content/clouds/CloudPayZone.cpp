@@ -57,7 +57,7 @@ PlayerTrigger& AddMoneyPrice(CloudPack& cloud, SceneObject& zone, SceneObject& t
     const LoadableResourceData& line = row.price.front();
     const Zone frame =
         AddZone(zone, row.name + " pay zone", {}, CurrencyData()->GetColorByType(line.CurrencyType), FRAME_SIZE);
-    AddIcon(frame.sign, ICON, Sized(130, 130));
+    AddIcon(frame.sign, ICON, Sized(104, 104));
     cloud._unlockCost = line.TargetCount;
     cloud._moneyHolder = AddCurrencyHolder(till, line.CurrencyType);
     cloud._resourceLoader = AddPayInZone(zone, frame.trigger, cloud.MoneyHolder(), line.TargetCount)._resourceLoader;

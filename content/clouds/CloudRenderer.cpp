@@ -12,9 +12,10 @@ using namespace engine;
 
 namespace {
 
-/// Views up to this size get the finest heap; each coarser one serves views, and has puffs, so many times larger.
+/// Views up to this size get the finest heap, and each coarser one serves views twice as large as the one before.
 constexpr float FINE_VIEW_SIZE = 950;
-constexpr float COARSENING = 2;
+/// How much larger the puffs are from one heap to the next.
+constexpr float COARSENING = 1.7f;
 
 constexpr float SQUASH = 0.82f;
 /// How far the tallest puff and the shadow reach beyond the outline.
@@ -51,8 +52,7 @@ struct Stock {
     Asset<Mesh> finePuff = Dome(14, 4, -24);
     Asset<Mesh> coarsePuff = Dome(10, 2, 0);
     Material material{{}, "cloud"};
-    /// After the puffs, which hide nearly all of it.
-    Material floor{{}, "unlit", Material::Blend::Opaque, 1};
+};
 };
 RunLocal<Stock> stock;
 
@@ -62,16 +62,15 @@ public:
         for (const Vec2& point : outline) _reach = std::max(_reach, glm::length(point));
     }
 
-    /// A row of puffs that follows the outline.
-    void AddRow(Tier tier) {
+    /// A row of puffs that follows the outline, and strays in and out by that share of its depth.
+    void AddRow(Tier tier, float waver) {
         float along = 0;
         for (std::size_t i = 0; i < _outline.size(); ++i) {
             const Vec2 from = _outline[i], edge = _outline[(i + 1) % _outline.size()] - from;
             const Vec2 direction = Normalized(edge), inward(-direction.y, direction.x);
             while (along < glm::length(edge)) {
-                Tier puff = tier;
-                puff.radius *= _rng.Range(0.7f, 1.35f);
-                puff.depth *= _rng.Range(0.6f, 1.4f);
+                const float size = _rng.Range(0.7f, 1.35f);
+                const Tier puff{tier.radius * size, tier.height, tier.depth * size * _rng.Range(1 - waver, 1 + waver)};
                 Add(from + direction * along + inward * puff.depth * _scale, puff, 0.6f);
                 along += (puff.radius + tier.radius) * _scale * 0.62f;
             }
@@ -99,7 +98,7 @@ private:
         if (-polygon::SignedDistance(_outline, place) < tier.depth * _scale * leastDepth) return;
         const float radius = tier.radius * _rng.Range(0.92f, 1.18f);
         const float height = tier.height + _rng.Range(-0.12f, 0.25f) * tier.radius;
-        const float popsAt = (std::sqrt(glm::length(place) / _reach) * 0.94f + _rng.Range(0.f, 0.06f)) * LAST_POP;
+        const float popsAt = (std::pow(glm::length(place) / _reach, 0.85f) * 0.94f + _rng.Range(0.f, 0.06f)) * LAST_POP;
         _heap.push_back({AtHeight(place, height), radius * _scale, _rng.Range(0.f, 360.f), popsAt});
     }
 
@@ -114,21 +113,26 @@ CloudRenderer::Heap HeapOver(const polygon::Outline& outline, int level) {
     const float scale = std::pow(COARSENING, float(level));
     Heaper heaper(outline, scale);
     if (level == 0) {
-        heaper.AddRow(RIM);
-        heaper.AddRow(SHOULDER);
+        heaper.AddRow(RIM, 0.6f);
+        heaper.AddRow(SHOULDER, 0.2f);
         heaper.AddField(BODY);
         heaper.AddField(TUFT, 2.1f);
     } else {
         // From afar one row will do, and it must not spill over the ports beside the cloud.
-        heaper.AddRow({44, SHOULDER.height, 33});
+        heaper.AddRow({44, SHOULDER.height, 28}, 0);
         heaper.AddField({BODY.radius, BODY.height, 66});
     }
     return heaper.Finish();
 }
 
-/// Stops the chinks between the puffs.
-Asset<Mesh> FloorOf(const polygon::Outline& outline) {
-    return MeshBuilder().Polygon(polygon::Offset(outline, -RIM.radius), RIM.height, Rgb(0xC8D8F0)).Finish();
+/// Stops the chinks between the puffs. As flat triangles, the floors of all clouds share one draw call.
+void DrawFloor(DrawList& list, const SceneObject& cloud, const polygon::Outline& outline) {
+    const auto corner = [&](int index) {
+        return FlatVertex{.position = cloud.ToWorld(AtHeight(outline[index], RIM.height)),
+                          .color = Pack(Rgb(0xD3E0F4))};
+    };
+    for (const auto& [a, b, c] : polygon::Triangulate(outline))
+        list.AddQuad({corner(c), corner(b), corner(a), corner(a)});
 }
 
 /// Only a band: what lies further in is never seen.
@@ -150,12 +154,11 @@ Asset<Mesh> ShadowOf(const polygon::Outline& outline) {
 
 void CloudRenderer::Draw(DrawList& list) const {
     const Camera& camera = *Camera::Main();
-    const float coarseness = std::log(camera.lens.orthographicSize / FINE_VIEW_SIZE) / std::log(COARSENING);
+    const float coarseness = std::log2(camera.lens.orthographicSize / FINE_VIEW_SIZE);
     const int level = std::clamp(int(std::ceil(coarseness)), 0, DETAIL_LEVELS - 1);
     const polygon::Outline outline = polygon::Anticlockwise(Points());
     if (_heaps[level].empty()) _heaps[level] = HeapOver(outline, level);
     if (!_shadow) _shadow = ShadowOf(outline);
-    if (!_floor) _floor = FloorOf(outline);
 
     const Mat4& pose = Object().WorldMatrix();
     for (const Puff& puff : _heaps[level]) {
@@ -166,7 +169,8 @@ void CloudRenderer::Draw(DrawList& list) const {
     }
 
     const float dissolved = properties.GetFloat(game::CloudDisolveAnimation::SHADER_PROPERTY);
-    if (dissolved == 0) list.AddMesh(_floor, stock->floor, pose, WHITE);
+    if (dissolved == 0) DrawFloor(list, Object(), polygon::Offset(outline, level == 0 ? -RIM.radius : 0));
+    if (level > 1) return;
     list.AddMesh(_shadow, *Material::Decal(), pose, WithAlpha(WHITE, InverseLerp(0.3f, 0, dissolved)));
 }
 
@@ -174,7 +178,7 @@ void CloudRenderer::Reshaped() {
     const Rect area = polygon::BoundingRect(Points());
     _bounds = {AtHeight(area.Center()), AtHeight(area.Size() / 2.f) + OVERHANG};
     _heaps = {};
-    _shadow = _floor = nullptr;
+    _shadow = nullptr;
 }
 
 }  // namespace content

@@ -32,7 +32,7 @@ private:
     engine::Bounds _bounds;
     /// These are made when first drawn. The finest heap comes first.
     mutable std::array<Heap, DETAIL_LEVELS> _heaps;
-    mutable engine::Asset<engine::Mesh> _shadow, _floor;
+    mutable engine::Asset<engine::Mesh> _shadow;
 };
 
 }  // namespace content

@@ -2,7 +2,6 @@
 #include "content/clouds/CloudRenderer.h"
 #include "content/clouds/Clouds.h"
 #include "content/effects/Effects.h"
-#include "content/effects/Particles.h"
 #include "content/sounds/Sounds.h"
 #include "presentation/tweens/ScaleTweens.h"
 #include "world/clouds/CloudEffects.h"
@@ -38,8 +37,8 @@ void AddDissolve(SceneObject& object) {
 void AddBurst(SceneObject& object) {
     SceneObject& place = object.AddChild("Burst");
     ParticleSystem& billows = AddPuff(place, 130);
-    billows.material = particles::Bright();
-    billows.colors = {WHITE, Rgb(0xE4EFFB)};
+    billows.material = std::make_shared<Material>(*Material::Lit());
+    billows.material->SetFloat("_AmbientPower", 0.16f);
     billows.burst = 20;
     billows.speed = {300, 800};
     billows.birthExtents = {50, 20, 50};

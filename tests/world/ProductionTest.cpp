@@ -1,0 +1,216 @@
+#include "content/tables/WorldTables.h"
+#include "core/cargo/ContainersManager.h"
+#include "core/currency/CurrencyHolder.h"
+#include "core/loaders/MultipleResourcesLoader.h"
+#include "core/ports/PortBuyZone.h"
+#include "core/ports/PortSellZone.h"
+#include "core/zones/PlayerTrigger.h"
+#include "tests/pilot/GameTest.h"
+#include "world/clouds/CloudPack.h"
+#include "world/production/ConverterBelts.h"
+#include "world/production/IdleConverter.h"
+#include "world/production/IdleMoneyFarm.h"
+#include "world/production/ProductionLevels.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+using namespace test;
+
+constexpr double HOUR = 3600;
+
+enum class Absence { OtherWindow, Closed, OtherContinent };
+
+class ProductionTest : public GameTest {
+protected:
+    /// The first of its kind in the world.
+    template <class T>
+    static T& First(const std::function<bool(T&)>& isWanted = [](T&) { return true; }) {
+        const auto all = All<T>();
+        const auto found = std::ranges::find_if(all, [&](const auto& each) { return isWanted(*each); });
+        return *(found == all.end() ? Ref<T>() : *found);
+    }
+    static IdleConverter& Refinery() {
+        return First<IdleConverter>([](auto& converter) { return bool(converter.InputZone()); });
+    }
+    static IdleConverter& Well() {
+        return First<IdleConverter>([](auto& converter) { return !converter.HasBuildableObjectComponent(); });
+    }
+    static IdleMoneyFarm& Farm() { return First<IdleMoneyFarm>(); }
+
+    static int Inputs() { return Refinery().InputZone()->ContainerManager().ContainersTotalCount(); }
+    static int Outputs(const IdleConverter& converter = Refinery()) {
+        return converter.OutputZone().ContainerManager().ContainersTotalCount();
+    }
+    static int Takings() { return Farm()._moneyHolder->CurrencyCount(); }
+    static const MoneyFarmUpgradeLevel& FarmLevel() {
+        return Farm().Object().Require<MoneyFarmUpgradeSystem>().CurrentLevelData();
+    }
+
+    void StartWithAllBuilt(int refineryInputs = 0) {
+        StartInOpenWorld([&](SaveGame& save) {
+            save.MoneyCount = 500;
+            for (const content::PartRow& part : content::Tables().parts) {
+                for (const auto& farm : part.farms)
+                    save.BuildableObjectsSave.FindOrAdd({farm.plant.site.name}).IsBuilded = true;
+                for (const auto& converter : part.converters) {
+                    save.BuildableObjectsSave.FindOrAdd({converter.plant.site.name}).IsBuilded = true;
+                    save.ConvertersData.FindOrAdd({converter.plant.site.name}).InputCount = refineryInputs;
+                }
+            }
+        });
+    }
+
+    /// Stops in a zone without the voyage there.
+    void Visit(const PlayerTrigger& zone, double seconds) {
+        player->ClearScreen();
+        PutShipAt(PlaceOf(zone) - Vec2(0, 170));
+        player->Sail(zone.Object());
+        player->Wait(seconds);
+    }
+    void EmptyTheFarm() {
+        Visit(*Farm()._playerTrigger, 5);
+        PutShipAt(PlaceOf(Ship()) - Vec2(0, 200));
+    }
+};
+
+TEST_F(ProductionTest, OilFromTheWellIsRefinedIntoFuelForSale) {
+    StartWithAllBuilt();
+    const ContainersManager& hold = Ship().ContainerManager();
+    player->Wait(hold.PlacesCount() * (Well().ProductionTime() + 1));
+    Visit(Well().OutputZone().PlayerTrigger(), 4);
+    const int oil = hold.Count(Well().OutputResourceType());
+    ASSERT_EQ(oil, hold.PlacesCount());
+
+    Visit(Refinery().InputZone()->PlayerTrigger(), 4);
+    const SceneObject& belt = Refinery()._outputRollerContainerHandler->Object();
+    EXPECT_TRUE(player->WaitUntil([&] { return belt.GetInChildren<Container>(); }, Refinery().ProductionTime() + 1));
+    player->Wait(oil * (Refinery().ProductionTime() + 1));
+    EXPECT_EQ(belt.GetInChildren<Container>(), nullptr);
+    EXPECT_EQ(Inputs(), 0);
+
+    const int coins = Coins(), fuel = oil / Refinery().CurrentCost();
+    Visit(Refinery().OutputZone().PlayerTrigger(), 4);
+    EXPECT_EQ(hold.Count(Refinery().OutputResourceType()), fuel);
+    EXPECT_EQ(Coins(), coins - fuel * Refinery().OutputZone().Cost());
+}
+
+TEST_F(ProductionTest, ARefineryWaitsForAWholeBatchAndClearsAnUnseenBeltWhenItComesIntoView) {
+    StartWithAllBuilt(8);
+    const Int3 size = Refinery().OutputZone().ContainerManager().Size();
+    const int batches = Inputs() / 3, underWay = Refinery().IsInWork(), left = Inputs() % 3;
+    Refinery().SetParameters(size, size, 3, 1);
+    player->Wait(12);
+    EXPECT_EQ(Outputs(), batches + underWay);
+    EXPECT_EQ(Inputs(), left);
+
+    const SceneObject& belt = Refinery()._inputRollerContainerHandler->Object();
+    EXPECT_EQ(belt.GetAllInChildren<Container>().size(), 8 - left);
+    PutShipAt(PlaceOf(Refinery()) - Vec2(0, 330));
+    EXPECT_TRUE(player->WaitUntil([&] { return !belt.GetInChildren<Container>(); }, 2));
+}
+
+TEST_F(ProductionTest, AWellWithoutASiteGetsItsGiftAndItsLevelsWhenItsCloudOpensAndTheGiftOnlyThen) {
+    Start(SkipTutorial);
+    const auto offersLevels = [] {
+        return Well().Object().Require<UpgradableObject>().ResourceLoader().Object().IsActive();
+    };
+    EXPECT_FALSE(offersLevels());
+    Well().Clouds()->Unlock();
+    EXPECT_EQ(Outputs(Well()), Well()._outputResAmountAtStart);
+    EXPECT_TRUE(offersLevels());
+
+    Restart();
+    EXPECT_EQ(Outputs(Well()), Well()._outputResAmountAtStart);
+    EXPECT_TRUE(offersLevels());
+}
+
+TEST_F(ProductionTest, AFarmPaysOutPausesUnderTheShipAndRefillsAtItsLevelsRate) {
+    StartWithAllBuilt();
+    const int cap = FarmLevel().MoneyMaxCount(), coins = Coins();
+    Visit(*Farm()._playerTrigger, 30);
+    EXPECT_EQ(Coins(), coins + cap);
+    EXPECT_EQ(Takings(), 0);
+    EXPECT_THAT(VisibleTexts(), testing::Contains(fmt::format("max: {}", cap)));
+
+    PutShipAt(PlaceOf(Ship()) - Vec2(0, 200));
+    player->Wait(FarmLevel().MoneyFillTime() / 10);
+    EXPECT_NEAR(Takings(), cap / 10.0, cap / 100.0);
+}
+
+class TimeAwayTest : public ProductionTest, public testing::WithParamInterface<Absence> {
+protected:
+    void Leave(double seconds) {
+        switch (GetParam()) {
+            case Absence::OtherWindow: return player->Away(seconds);
+            case Absence::Closed: return Restart(seconds);
+            case Absence::OtherContinent:
+                for (const bool isShown : {false, true}) {
+                    Refinery().Object().SetActive(isShown);
+                    Farm().Object().SetActive(isShown);
+                    if (!isShown) player->Away(seconds);
+                }
+        }
+    }
+    /// With the product in work.
+    static int Made() { return Outputs() + Refinery().IsInWork(); }
+};
+
+TEST_P(TimeAwayTest, IsCreditedOnceToARefineryWhichLosesNothing) {
+    constexpr int STOCK = 30;
+    StartWithAllBuilt(STOCK);
+    const auto madeWhileAway = [this](double seconds) {
+        player->WaitUntil([] { return Refinery().IsInWork(); }, 2);
+        const int before = Made();
+        Leave(seconds);
+        player->WaitUntil([] { return Refinery().IsInWork(); }, 2);
+        // Interrupted work counts as finished, and the next product has been begun since.
+        return Made() - before - (GetParam() != Absence::OtherWindow);
+    };
+    EXPECT_EQ(madeWhileAway(10.2 * Refinery().ProductionTime()), 10);
+    EXPECT_EQ(madeWhileAway(0), 0);
+    EXPECT_EQ(madeWhileAway(-HOUR), 0);
+    EXPECT_EQ(Inputs() + Made(), STOCK);
+
+    Leave(HOUR);
+    player->Wait(2 * Refinery().ProductionTime());
+    EXPECT_EQ(Outputs(), STOCK);
+    EXPECT_FALSE(Well().OutputZone().ContainerManager().HasEmptyPlaces());
+}
+
+TEST_P(TimeAwayTest, IsCreditedOnceToAFarmUpToItsCap) {
+    StartWithAllBuilt();
+    EmptyTheFarm();
+    const int cap = FarmLevel().MoneyMaxCount();
+    // Stamps are kept to the second.
+    const double slack = 2 + 3 * cap / FarmLevel().MoneyFillTime();
+
+    Leave(FarmLevel().MoneyFillTime() / 4);
+    EXPECT_NEAR(Takings(), cap / 4.0, slack);
+    Leave(0);
+    Leave(-HOUR);
+    EXPECT_NEAR(Takings(), cap / 4.0, 2 * slack);
+
+    player->Wait(0.2);
+    Leave(HOUR);
+    player->Wait(5);
+    EXPECT_EQ(Takings(), cap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Absences, TimeAwayTest,
+                         testing::Values(Absence::OtherWindow, Absence::Closed, Absence::OtherContinent));
+
+TEST_F(ProductionTest, TimeSpentHiddenIsStillCreditedAfterQuittingThere) {
+    StartWithAllBuilt(30);
+    EmptyTheFarm();
+    Refinery().Object().SetActive(false);
+    Farm().Object().SetActive(false);
+    player->Away(HOUR);
+    Restart();
+    EXPECT_EQ(Outputs(), 30);
+    EXPECT_EQ(Takings(), FarmLevel().MoneyMaxCount());
+}
+
+}  // namespace
+}  // namespace game
