@@ -29,8 +29,8 @@ CameraController& BuildRig(SceneObject& root) {
     rig._mainCamera->background = palette::DEEP_SEA;
     rig._mainCamera->cullingMask = SEA_VIEW;
 
-    AddView(root, "NearCamera", 480, 1.2f);
-    AddView(root, "TravelCamera", 800, 1.4f);
+    AddView(root, "NearCamera", 400, 1.2f);
+    AddView(root, "TravelCamera", 640, 1.4f);
     // The ship stands in the upper half, clear of the upgrade screen.
     VirtualCamera& upgrade = AddView(root, "UpgradeCamera", 280, 0.6f);
     upgrade.followOffset = {0, 0, -90};

@@ -23,7 +23,8 @@ using testing::HasSubstr;
 class PilotTest : public test::GameTest {
 protected:
     Process Pilot(const std::string& script) const {
-        return Process({Process::Built("pilot"), "--data-dir", dataFolder.Path() / "data", "--size", "200x400"}, script);
+        return Process({Process::Built("pilot"), "--data-dir", dataFolder.Path() / "data", "--size", "200x400"},
+                       script);
     }
 
     static std::vector<json> AnswersOf(const Process& pilot) {
@@ -39,7 +40,9 @@ protected:
 TEST_F(PilotTest, AScriptSailsReportsAndTakesPictures) {
     const auto picture = dataFolder.Path() / "a picture.png";
     const Vec2 goal = Vec2(PositionData().X, PositionData().Z) + 250.f;
-    Process pilot = Pilot(fmt::format("# A comment\n\nsail {} {}\nreport\nstick 0 -1\nwait 1\nrelease\naway 60\nreport\ncensus\nshot {}", goal.x, goal.y, picture.native()));
+    Process pilot = Pilot(
+        fmt::format("# A comment\n\nsail {} {}\nreport\nstick 0 -1\nwait 1\nrelease\naway 60\nreport\ncensus\nshot {}",
+                    goal.x, goal.y, picture.native()));
     ASSERT_EQ(pilot.Wait(), 0) << pilot.Errors();
 
     const auto answers = AnswersOf(pilot);
@@ -79,14 +82,18 @@ TEST_F(PilotTest, WhatWasEarnedSurvivesACrash) {
     EXPECT_EQ(after["save"]["TutorialData"], before["save"]["TutorialData"]);
 }
 
-TEST_F(PilotTest, TheLongestShipFindsItsWayIntoEveryTradeZone) {
+TEST_F(PilotTest, TheLongestShipFindsItsWayIntoEveryTradeZoneAndNoOther) {
     StartInOpenWorld([](SaveGame& save) { save.UpgradeLevels.assign(UPGRADE_COUNT, 99); });
     const auto zones = pilot::AllPresent<PortZone>();
     ASSERT_FALSE(zones.empty());
     for (const auto& zone : zones) {
         if (!pilot::IsPresent(*zone->_trigger)) continue;
         player->Sail(zone->_trigger->Object());
-        EXPECT_TRUE(zone->_trigger->HasPlayer()) << "at " << zone->Object().Parent()->Name();
+        std::vector<Ref<PortZone>> entered;
+        std::ranges::copy_if(zones, std::back_inserter(entered),
+                             [](const auto& each) { return each->_trigger->HasPlayer(); });
+        EXPECT_TRUE(entered == std::vector{zone})
+            << zone->_trigger->Object().Name() << ", in " << entered.size() << " zones";
     }
 }
 

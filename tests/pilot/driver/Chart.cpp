@@ -1,5 +1,7 @@
 #include "tests/pilot/driver/Chart.h"
 
+#include <bit>
+
 #include "core/zones/PlayerTrigger.h"
 #include "ship/movement/BaseMoveController.h"
 #include "tests/pilot/driver/Sight.h"
@@ -13,7 +15,7 @@ namespace {
 
 constexpr float CELL_SIZE = 30;
 /// Open water around the outermost obstacles.
-constexpr float MARGIN = 1500;
+constexpr float MARGIN = 300;
 constexpr int CELLS_IN_SIGHT = 24;
 /// How far into an obstacle a start or a goal may lie.
 constexpr int CELLS_TO_WATER = 5;
@@ -123,6 +125,10 @@ std::optional<Chart::Mark> Chart::NextMark(Vec2 from, Vec2 to) {
     return mark;
 }
 
+bool Chart::IsWaterBetween(Vec2 from, Vec2 to) const {
+    return TollAlong(to, from) < PORTAL;
+}
+
 Vec2 Chart::Seaward(Vec2 from) const {
     Vec2 away(0);
     for (const Step& step : STEPS) {
@@ -142,17 +148,17 @@ const Chart::Field& Chart::FieldTo(Cell goal) {
 
 /// Dijkstra's search outward from the goal, with one bucket for each cost.
 Chart::Field Chart::Flood(Cell goal) const {
-    std::unordered_multimap<Cell, Cell> entriesByExit;
+    std::vector<std::pair<Cell, Cell>> jumps;
     for (const Passage& passage : _passages) {
         const auto exit = WaterNear(passage.exit), entry = WaterNear(Flat(passage.entry.center));
-        if (exit && entry) entriesByExit.emplace(*exit, *entry);
+        if (exit && entry) jumps.emplace_back(*entry, *exit);
     }
 
     Field field(_tolls.size(), UNREACHED);
-    std::vector<std::vector<Cell>> buckets(DIAGONAL * PORTAL + 1);
+    std::array<std::vector<Cell>, std::bit_ceil(DIAGONAL * PORTAL + 1u)> buckets;
     int waiting = 0;
     const auto reach = [&](Cell cell, int cost) {
-        if (_tolls[cell] == BLOCKED || cost >= field[cell]) return;
+        if (cost >= field[cell] || _tolls[cell] == BLOCKED) return;
         field[cell] = cost;
         buckets[cost % buckets.size()].push_back(cell);
         ++waiting;
@@ -163,7 +169,9 @@ Chart::Field Chart::Flood(Cell goal) const {
         for (const Cell cell : bucket) {
             if (field[cell] != cost) continue;
             for (const Step& step : STEPS) reach(cell + step.y * _size.x + step.x, cost + step.cost * _tolls[cell]);
-            for (auto [entry, end] = entriesByExit.equal_range(cell); entry != end; ++entry) reach(entry->second, cost + 1);
+            for (const auto& [entry, exit] : jumps) {
+                if (exit == cell) reach(entry, cost + 1);
+            }
         }
         waiting -= int(bucket.size());
         bucket.clear();

@@ -26,6 +26,7 @@ public:
     std::optional<float> Distance(engine::Vec2 from, engine::Vec2 to);
     /// As far along the way as can be sailed in a straight line.
     std::optional<Mark> NextMark(engine::Vec2 from, engine::Vec2 to);
+    bool IsWaterBetween(engine::Vec2 from, engine::Vec2 to) const;
     /// The direction in which there is most room.
     engine::Vec2 Seaward(engine::Vec2 from) const;
 

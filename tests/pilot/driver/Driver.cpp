@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
 #include "ship/movement/PlayerMoveController.h"
+#include "tests/pilot/driver/Berthing.h"
 #include "tests/pilot/driver/Helmsman.h"
 #include "tests/pilot/driver/Sight.h"
 
@@ -23,7 +24,8 @@ constexpr int STEERING_FINGER = 0, FIRST_FREE_FINGER = 1;
 /// One each for coming down, being moved or lifted, and being answered.
 constexpr int TOUCH_FRAMES = 3;
 constexpr int SWIPE_FRAMES = 12;
-constexpr double LONGEST_LOAD = 30, LONGEST_COVER = 30;
+constexpr double LONGEST_LOAD = 30, LONGEST_COVER = 30, LONGEST_GLIDE = 3;
+constexpr float AT_REST = 2;
 /// Once the world has loaded, components set themselves up one after another and the picture fades in.
 constexpr int SETTLING_FRAMES = 60;
 
@@ -187,20 +189,27 @@ void Driver::CloseTopWindow() {
 
 void Driver::Sail(Vec2 point) {
     _chart.Update();
-    Helmsman(*this, point).SailAllTheWay();
+    Helmsman(*this, point).SailUnless(Never);
+    ComeToRest();
 }
 
 void Driver::Sail(const SceneObject& object) {
     const Ref<PlayerTrigger> zone = ZoneOf(object);
     if (!zone) return Sail(Flat(object.Position()));
     _chart.Update();
-    Helmsman(*this, AreaOf(*zone)).SailAllTheWay();
+    Berthing(*this, *zone).SailUnless(Never);
+    ComeToRest();
 }
 
 void Driver::Sail(std::string_view objectName) {
     const SceneObject* object = FindPresent(objectName);
     if (!object) throw Failure("there is no \"{}\" to sail to", objectName);
     Sail(*object);
+}
+
+void Driver::ComeToRest() {
+    Release();
+    WaitUntil([] { return Ship().MoveController().CurrentSpeed() < AT_REST; }, LONGEST_GLIDE);
 }
 
 DrawStats Driver::Shot(const std::filesystem::path& file) {

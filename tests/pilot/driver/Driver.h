@@ -64,6 +64,7 @@ private:
     /// Moves each finger from where it is put down by its stroke, over a moment, and lifts it.
     void Swipe(const std::vector<std::pair<engine::Vec2, engine::Vec2>>& strokes);
     void CloseTopWindow();
+    void ComeToRest();
 
     engine::Engine& _engine;
     int _errorCount = 0;

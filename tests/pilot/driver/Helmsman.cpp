@@ -15,9 +15,11 @@ constexpr int FRAMES_A_GLANCE = 4;
 constexpr float NEAR_ENOUGH = 12;
 /// The share of a zone's size, about its middle, that the ship is to stop in.
 constexpr float ZONE_CORE = 0.5f;
-constexpr float AT_REST = 2;
 /// The ship slows down over the last stretch that it would cover in this time.
 constexpr float APPROACH_SECONDS = 0.5f;
+constexpr float TIGHT_TURN_SECONDS = 1;
+/// The cosine of the angle between bow and course.
+constexpr float ON_COURSE = 0.8f;
 constexpr float SLOWEST_STICK = 0.2f;
 constexpr double PATIENCE_SECONDS = 3;
 constexpr int MOST_ATTEMPTS_TO_WORK_FREE = 8;
@@ -28,14 +30,22 @@ game::BaseMoveController& Helm() {
     return Ship().MoveController();
 }
 
-/// Where the ship would glide to if the stick were let go now.
-Vec2 RestingPlace() {
-    return PlaceOf(Ship()) + Flat(Ship().Object().Forward()) * (Helm().CurrentSpeed() / Helm()._brakingAcceleration);
+/// Slows down near the stop, and there also while the bow has yet to come round, which keeps the turn tight.
+float ApproachThrottle(Vec2 offset) {
+    const float secondsAway = glm::length(offset) / Helm().MaxSpeed();
+    const float alignment = glm::dot(Normalized(offset), Flat(Ship().Object().Forward()));
+    if (secondsAway < TIGHT_TURN_SECONDS && alignment < ON_COURSE) return SLOWEST_STICK;
+    return std::clamp(secondsAway / APPROACH_SECONDS, SLOWEST_STICK, 1.f);
 }
 
 }  // namespace
 
-Helmsman::Helmsman(Driver& driver, Vec2 point) : Helmsman(driver, Shape::Sphere(AtHeight(point), NEAR_ENOUGH / ZONE_CORE)) {}
+Vec2 RestingPlace() {
+    return PlaceOf(Ship()) + Flat(Ship().Object().Forward()) * (Helm().CurrentSpeed() / Helm()._brakingAcceleration);
+}
+
+Helmsman::Helmsman(Driver& driver, Vec2 point)
+    : Helmsman(driver, Shape::Sphere(AtHeight(point), NEAR_ENOUGH / ZONE_CORE)) {}
 
 Helmsman::Helmsman(Driver& driver, const Shape& zone)
     : _driver(driver), _goal(zone), _closest(std::numeric_limits<float>::max()), _lastGain(Time::Now()) {}
@@ -49,7 +59,9 @@ bool Helmsman::SailUnless(const std::function<bool()>& isCalledOff) {
         const Vec2 place = PlaceOf(Ship());
         if (glm::distance(place, std::exchange(lastPlace, place)) > LEAP) _closest = std::numeric_limits<float>::max();
         const auto mark = _driver.SeaChart().NextMark(place, goal);
-        if (!mark) throw Failure("there is no way from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", place.x, place.y, goal.x, goal.y);
+        if (!mark)
+            throw Failure("there is no way from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", place.x, place.y, goal.x,
+                          goal.y);
 
         if (IsGainingOn(*_driver.SeaChart().Distance(place, goal))) {
             SteerFor(*mark);
@@ -62,11 +74,6 @@ bool Helmsman::SailUnless(const std::function<bool()>& isCalledOff) {
     }
     _driver.Release();
     return true;
-}
-
-void Helmsman::SailAllTheWay() {
-    SailUnless([] { return false; });
-    _driver.WaitUntil([] { return Helm().CurrentSpeed() < AT_REST; }, PATIENCE_SECONDS);
 }
 
 bool Helmsman::IsOnTarget() const {
@@ -87,8 +94,7 @@ void Helmsman::SteerFor(const Chart::Mark& mark) {
     if (isAtPortal) {
         _driver.Release();
     } else {
-        const float slowed = glm::length(offset) / (Helm().MaxSpeed() * APPROACH_SECONDS);
-        _driver.Stick(Normalized(offset) * (mark.isStop ? std::clamp(slowed, SLOWEST_STICK, 1.f) : 1));
+        _driver.Stick(Normalized(offset) * (mark.isStop ? ApproachThrottle(offset) : 1));
     }
     _driver.Frames(FRAMES_A_GLANCE - 1);
 }
@@ -104,7 +110,8 @@ bool Helmsman::IsGainingOn(float remaining) {
 /// Makes for open water, each time further and on another slant.
 void Helmsman::WorkFree() {
     const Vec2 place = PlaceOf(Ship());
-    if (++_attemptsToWorkFree > MOST_ATTEMPTS_TO_WORK_FREE) throw Failure("the ship is stuck at ({:.0f}, {:.0f})", place.x, place.y);
+    if (++_attemptsToWorkFree > MOST_ATTEMPTS_TO_WORK_FREE)
+        throw Failure("the ship is stuck at ({:.0f}, {:.0f})", place.x, place.y);
     const Vec3 astern = -Ship().Object().Forward();
     const Vec3 away = Normalized(AtHeight(_driver.SeaChart().Seaward(place)) + astern / 2.f);
     const float slant = _attemptsToWorkFree % 2 == 0 ? 30 : -30;

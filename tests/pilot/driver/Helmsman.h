@@ -6,6 +6,13 @@
 
 namespace pilot {
 
+/// Where the ship would glide to if the stick were let go now.
+engine::Vec2 RestingPlace();
+
+inline bool Never() {
+    return false;
+}
+
 /// Steers the ship through one passage, from where it is to one point or zone.
 class Helmsman {
 public:
@@ -16,8 +23,6 @@ public:
     /// Lets go of the stick so that the ship glides to its goal; false if `isCalledOff` came true first.
     /// Throws a Failure when there is no way, or when the ship cannot be freed.
     bool SailUnless(const std::function<bool()>& isCalledOff);
-    /// Also waits for the ship to come to rest.
-    void SailAllTheWay();
 
 private:
     bool IsOnTarget() const;

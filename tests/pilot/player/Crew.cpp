@@ -2,6 +2,7 @@
 
 #include "core/cargo/SpecialCargoManager.h"
 #include "ship/health/HealthSystem.h"
+#include "tests/pilot/driver/Berthing.h"
 #include "tests/pilot/driver/Helmsman.h"
 #include "tests/pilot/driver/Sight.h"
 
@@ -34,15 +35,14 @@ bool Crew::MustStop() const {
 }
 
 bool Crew::SailTo(const Shape& area, const Condition& isCalledOff) {
-    // A zone that the ship already lies in starts anew only after a touch of the stick.
-    _driver.ClearScreen();
-    _driver.Stick(Vec2(0));
     return Helmsman(_driver, area).SailUnless([&] { return MustStop() || isCalledOff(); });
 }
 
 void Crew::Call(const Stop& stop, const Condition& isDone) {
     const auto atStart = Possessions();
-    if (!SailTo(AreaOf(*stop.zone), [&] { return !stop.zone || !IsPresent(*stop.zone); })) return;
+    // A zone that the ship already lies in starts anew only after a touch of the stick.
+    _driver.Stick(Vec2(0));
+    if (!Berthing(_driver, *stop.zone).SailUnless([this] { return MustStop(); })) return;
     while (!isDone() && !MustStop()) {
         const auto before = Possessions();
         if (Await([&] { return isDone() || MustStop() || Possessions() != before; }, QUIET_SECONDS)) continue;
@@ -63,7 +63,7 @@ bool Crew::Await(const Condition& condition, double limit) {
 
 void Crew::Linger(double seconds) {
     _driver.Release();
-    Await([] { return false; }, seconds);
+    Await(Never, seconds);
 }
 
 void Crew::Press(const SceneObject& element) {

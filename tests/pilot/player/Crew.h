@@ -17,8 +17,7 @@ public:
     bool IsTimeUp() const;
 
     /// False when it was cut short, or `isCalledOff` came true.
-    bool SailTo(
-        const engine::Shape& area, const Condition& isCalledOff = [] { return false; });
+    bool SailTo(const engine::Shape& area, const Condition& isCalledOff);
     /// Stops in the zone until `isDone`, or until nothing has changed hands for a while.
     /// Throws a Failure if that is so from the start.
     void Call(const Stop& stop, const Condition& isDone);

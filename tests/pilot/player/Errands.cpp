@@ -4,6 +4,7 @@
 #include "core/cargo/ContainersManager.h"
 #include "core/ports/PortZone.h"
 #include "core/transfer/PickableZone.h"
+#include "core/zones/PlayerTrigger.h"
 #include "engine/ui/Button.h"
 #include "presentation/tweens/ScaleTweens.h"
 #include "presentation/upgrades/UpgradeSystemUI.h"

@@ -9,8 +9,8 @@
 #include "ship/health/HealthSystem.h"
 #include "ship/units/EnemyUnit.h"
 #include "ship/upgrades/UpgradeSystem.h"
+#include "tests/pilot/driver/Best.h"
 #include "tests/pilot/driver/Sight.h"
-#include "tests/pilot/player/Best.h"
 #include "world/arrow/PlayerArrowHandler.h"
 #include "world/artifacts/ArtifactHolders.h"
 #include "world/artifacts/ArtifactsManager.h"
@@ -103,6 +103,11 @@ std::optional<Errand> Planner::LookAround(const Survey& survey) {
     for (const auto& whale : AllPresent<Whale>()) {
         const auto stop = survey.StopAt(whale->_playerTrigger, "a whale");
         if (stop && isNewAndNear(*whale)) return errands::Visit(*stop);
+    }
+    for (const Market& supply : survey.supplies) {
+        const bool isOnOffer =
+            supply.type == ContainerTypes::Special && supply.quantity > 0 && RoomFor(supply.type) > 0;
+        if (isOnOffer && Coins() > 2 * supply.price && isNewAndNear(*supply.zone)) return errands::Buy(supply, 1);
     }
     if (Ship().HealthSystem().CurrentHealth() < Ship().HealthSystem().MaxHealth()) return std::nullopt;
     for (const auto& zone : AllPresent<EnemySpawner>()) {

@@ -35,10 +35,10 @@ private:
 
     Chart& _chart;
     std::map<const engine::Component*, double> _shunnedUntil;
-    /// The whales, gift boxes and pirate zones that the player has been to.
+    /// The sights that the player has been to.
     std::set<const engine::Component*> _seen;
     /// The zone that cargo is being gathered for.
-    engine::Ref<engine::Component> _haulingTo;
+    engine::Ref<game::PlayerTrigger> _haulingTo;
 };
 
 }  // namespace pilot

@@ -76,7 +76,7 @@ Survey::Survey(Chart& chart, Shunned isShunned)
     ListPurses();
 }
 
-std::optional<Stop> Survey::StopAt(Ref<Component> zone, std::string name) const {
+std::optional<Stop> Survey::StopAt(Ref<PlayerTrigger> zone, std::string name) const {
     if (!zone || !IsPresent(*zone) || IsShunned(*zone)) return std::nullopt;
     const Stop stop{zone, Flat(AreaOf(*zone).center), std::move(name)};
     return std::isfinite(SecondsTo(stop)) ? std::optional(stop) : std::nullopt;
@@ -124,7 +124,7 @@ void Survey::ListBills() {
     for (const auto& levels : AllPlaced<UpgradableObject>()) addLoader(levels->_resourceLoader, Bill::Kind::Level);
 }
 
-void Survey::AddBill(Ref<Component> zone, std::string name, Bill::Kind kind, std::function<Debt()> owed) {
+void Survey::AddBill(Ref<PlayerTrigger> zone, std::string name, Bill::Kind kind, std::function<Debt()> owed) {
     if (owed() == Debt()) return;
     if (const auto stop = StopAt(zone, std::move(name))) bills.push_back({*stop, kind, std::move(owed)});
 }

@@ -10,6 +10,7 @@
 namespace game {
 class ContainersManager;
 class IdleConverter;
+class PlayerTrigger;
 class PortZone;
 }  // namespace game
 
@@ -17,8 +18,7 @@ namespace pilot {
 
 /// A zone that the ship can reach.
 struct Stop {
-    /// The component on the zone's collider.
-    engine::Ref<engine::Component> zone;
+    engine::Ref<game::PlayerTrigger> zone;
     engine::Vec2 place{0};
     std::string name;
 };
@@ -77,7 +77,7 @@ public:
     std::vector<Purse> purses;
 
     /// Nothing when the zone is closed, shunned or out of reach.
-    std::optional<Stop> StopAt(engine::Ref<engine::Component> zone, std::string name) const;
+    std::optional<Stop> StopAt(engine::Ref<game::PlayerTrigger> zone, std::string name) const;
     bool IsShunned(const engine::Component& subject) const { return _isShunned(subject); }
     /// Sailing time at full speed; infinite when there is no way.
     float Seconds(engine::Vec2 from, engine::Vec2 to) const;
@@ -88,7 +88,7 @@ private:
     void ListBills();
     void ListPurses();
     std::optional<Market> MarketAt(game::PortZone& zone) const;
-    void AddBill(engine::Ref<engine::Component> zone, std::string name, Bill::Kind kind, std::function<Debt()> owed);
+    void AddBill(engine::Ref<game::PlayerTrigger> zone, std::string name, Bill::Kind kind, std::function<Debt()> owed);
 
     Chart& _chart;
     Shunned _isShunned;

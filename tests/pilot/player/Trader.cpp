@@ -1,8 +1,8 @@
 #include "tests/pilot/player/Trader.h"
 
 #include "core/cargo/ContainersManager.h"
+#include "tests/pilot/driver/Best.h"
 #include "tests/pilot/driver/Sight.h"
-#include "tests/pilot/player/Best.h"
 #include "world/production/IdleConverter.h"
 
 namespace pilot {
