@@ -21,10 +21,10 @@ enum Layer {
     /// Seen on the map while it is zoomed in, and while it is zoomed out.
     NEAR_MAP_LAYER = 8,
     FAR_MAP_LAYER = 9,
-    /// The sphere in which the player's gun finds pirates.
-    GUN_REACH_LAYER = 12,
     /// Under a cloud that is still closed: no camera sees it.
     VEILED_LAYER = 10,
+    /// The sphere in which the player's gun finds pirates.
+    GUN_REACH_LAYER = 12,
     /// The containers in the ship's hold.
     HOLD_LAYER = 16,
 };

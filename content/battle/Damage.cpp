@@ -1,5 +1,6 @@
 #include "content/battle/Damage.h"
 
+#include "content/Palette.h"
 #include "content/effects/Effects.h"
 #include "content/sounds/Sounds.h"
 #include "engine/ui/Canvas.h"
@@ -19,7 +20,7 @@ using namespace game;
 
 namespace {
 
-constexpr Vec2 BAR_SIZE{70, 13};
+constexpr Vec2 BAR_SIZE{64, 13};
 
 ui::Image& AddPill(SceneObject& object, float margin, Color color) {
     object.Add<ui::Element>().Stretch(Vec2(margin));
@@ -30,7 +31,7 @@ ui::Image& AddPill(SceneObject& object, float margin, Color color) {
 }
 
 ImageFillAmountTween& AddFill(SceneObject& object, Color color, float seconds) {
-    AddPill(object, 2.5f, color).fill = ui::Image::Fill::Horizontal;
+    AddPill(object, 3, color).fill = ui::Image::Fill::Horizontal;
     return object.Add<ImageFillAmountTween>([&](ImageFillAmountTween& tween) { tween._duration = seconds; });
 }
 
@@ -43,7 +44,9 @@ void AddHealthbar(HealthSystem& health, Vec3 position, Color color) {
     canvas.Add<ui::Canvas>().space = ui::Canvas::Space::World;
     canvas.Add<AlwaysLookAtCamera>();
     SceneObject& frame = canvas.AddChild("Frame");
-    AddPill(frame, 0, Rgb(0x17324D));
+    ui::Image& track = AddPill(frame, 0, palette::INK);
+    track.borderWidth = 1.5f;
+    track.borderColor = palette::PAPER;
 
     auto& bar = holder.Add<Healthbar>();
     bar._healthSystem = health;
@@ -59,7 +62,7 @@ void AddHealthbar(HealthSystem& health, Vec3 position, Color color) {
 }
 
 void AddDamageStages(HealthSystem& health, SceneObject& hearth) {
-    ParticleSystem& smoke = AddSmoke(hearth, 12, Rgb(0x565A66));
+    ParticleSystem& smoke = AddSmoke(hearth, 15, Rgb(0x565A66));
     ParticleSystem& flames = AddFlames(hearth, 13);
     smoke.rate = 7;
     smoke.playOnEnable = flames.playOnEnable = false;

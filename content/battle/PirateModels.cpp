@@ -21,9 +21,9 @@ constexpr Color BLOOD = Rgb(0xC8303C);
 constexpr Color BLACK_SAIL = Rgb(0x383A4C);
 constexpr Color BONE = Rgb(0xFFF8E8);
 
-constexpr Vec3 SLOOP_SIZE{22, 7, 62};
-constexpr Vec3 GALLEON_SIZE{30, 10, 92};
-constexpr Vec3 WRECK_SIZE{25, 8, 74};
+constexpr Vec3 SLOOP_SIZE{25, 8, 74};
+constexpr Vec3 GALLEON_SIZE{34, 11, 108};
+constexpr Vec3 WRECK_SIZE{28, 9, 86};
 constexpr float BULWARK = 2.2f;
 
 /// A cross-section of the hull: where it lies from -1 astern to 1 ahead, with its shares of the beam and the height.
@@ -121,6 +121,14 @@ void AddMast(MeshBuilder mesh, float along, float height, std::initializer_list<
     for (const Sail& sail : sails) AddSail(mast, sail);
 }
 
+/// A fore-and-aft sail behind a mast, which is what shows of the rig from abeam.
+void AddSpanker(MeshBuilder mesh, Vec3 tack, Vec2 size, Color color) {
+    const Vec3 clew = tack + Vec3(-4, 2, -size.x), throat = tack + UP * (size.y * 0.75f);
+    const Vec3 peak = tack + Vec3(-4, size.y, -size.x * 0.7f);
+    AddCloth(mesh, tack, throat, peak, clew, color);
+    mesh.Beam(tack, clew, 1, SPAR).Beam(throat, peak, 0.9f, SPAR);
+}
+
 void AddSternCastle(MeshBuilder mesh, Vec3 ship, float height, Color trim) {
     const Vec3 size{ship.x * 0.74f, height, ship.z * 0.2f};
     MeshBuilder castle = mesh.At({0, ship.y, -ship.z * 0.395f});
@@ -172,27 +180,29 @@ PirateModel Finish(const MeshBuilder& ship, Vec3 size, float mastHeight) {
 }
 
 PirateModel BuildSloop() {
-    constexpr float MAST = 47;
+    constexpr float MAST = 54;
     MeshBuilder mesh;
     AddHull(mesh, SLOOP_SIZE, BLOOD);
     AddSternCastle(mesh, SLOOP_SIZE, 6, BLOOD);
     AddBroadside(mesh, SLOOP_SIZE, {-0.25f, 0.15f});
     AddBowsprit(mesh, SLOOP_SIZE);
-    AddMast(mesh, -3, MAST, {{.yardHeight = 37, .size = {32, 22}, .color = BLACK_SAIL, .hasSkull = true}}, BLOOD);
+    AddMast(mesh, -3, MAST, {{.yardHeight = 44, .size = {39, 27}, .color = BLACK_SAIL, .hasSkull = true}}, BLOOD);
+    AddSpanker(mesh, {0, 19, -4}, {25, 26}, BLOOD);
     return Finish(mesh, SLOOP_SIZE, MAST);
 }
 
 PirateModel BuildGalleon() {
-    constexpr float MAST = 66;
+    constexpr float MAST = 76;
     MeshBuilder mesh;
     AddHull(mesh, GALLEON_SIZE, GOLD);
     AddSternCastle(mesh, GALLEON_SIZE, 10, GOLD);
     AddBroadside(mesh, GALLEON_SIZE, {-0.42f, -0.2f, 0.02f, 0.24f});
     AddBowsprit(mesh, GALLEON_SIZE);
     AddMast(mesh, 4, MAST,
-            {{.yardHeight = 43, .size = {42, 25}, .color = BLOOD, .hasSkull = true}, {56, {28, 11}, BLOOD, BLACK_SAIL}},
+            {{.yardHeight = 50, .size = {50, 30}, .color = BLOOD, .hasSkull = true}, {66, {34, 13}, BLOOD, BLACK_SAIL}},
             BLACK_SAIL);
-    AddMast(mesh, -23, 52, {{42, {32, 19}, BLOOD, BLACK_SAIL}}, BLACK_SAIL);
+    AddMast(mesh, -27, 60, {{50, {38, 22}, BLOOD, BLACK_SAIL}}, BLACK_SAIL);
+    AddSpanker(mesh, {0, 26, -28}, {27, 27}, BLACK_SAIL);
     return Finish(mesh, GALLEON_SIZE, MAST);
 }
 
@@ -231,16 +241,9 @@ Asset<Mesh> BuildBuoy() {
     return mesh.Finish();
 }
 
-Asset<Mesh> BuildRaft() {
-    MeshBuilder mesh;
-    for (int log = -2; log <= 2; ++log)
-        mesh.BevelBox({float(log) * 2.3f, -1, float(log % 2) * 0.7f}, {2.2f, 2.2f, 14}, 0.6f, log % 2 ? SPAR : DECK);
-    return mesh.Finish();
-}
-
 struct Stock {
     std::array<PirateModel, 2> ships{BuildSloop(), BuildGalleon()};
-    Asset<Mesh> wreckBow = BuildWreckBow(), wreckStern = BuildWreckStern(), buoy = BuildBuoy(), raft = BuildRaft();
+    Asset<Mesh> wreckBow = BuildWreckBow(), wreckStern = BuildWreckStern(), buoy = BuildBuoy();
 };
 
 RunLocal<Stock> stock;
@@ -261,10 +264,6 @@ const Asset<Mesh>& PirateWreckStern() {
 
 const Asset<Mesh>& PirateBuoy() {
     return stock->buoy;
-}
-
-const Asset<Mesh>& LootRaft() {
-    return stock->raft;
 }
 
 }  // namespace content

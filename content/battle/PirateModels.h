@@ -26,7 +26,5 @@ const engine::Asset<engine::Mesh>& PirateWreckBow();
 const engine::Asset<engine::Mesh>& PirateWreckStern();
 /// A buoy under the black flag.
 const engine::Asset<engine::Mesh>& PirateBuoy();
-/// Carries one container.
-const engine::Asset<engine::Mesh>& LootRaft();
 
 }  // namespace content

@@ -8,8 +8,11 @@
 #include "content/battle/PirateModels.h"
 #include "content/battle/ShipEffects.h"
 #include "content/effects/Effects.h"
-#include "content/effects/Particles.h"
+#include "content/cargo/Flotsam.h"
+#include "content/sounds/Sounds.h"
 #include "content/tables/WorldTables.h"
+#include "content/zones/Zones.h"
+#include "presentation/camera/NearCameraZone.h"
 #include "core/cargo/ContainerPlaceholder.h"
 #include "core/transfer/PickableZone.h"
 #include "engine/physics/Collider.h"
@@ -46,8 +49,8 @@ ContainerPlaceholder& MakeLootZone(SceneObject& object) {
     reach.SetRadius(18);
     reach.SetEnabled(false);
 
-    SceneObject& raft = AddModel(object, "Raft", LootRaft(), UP * -0.6f).Object().SetActive(false);
-    AddModel(raft, "Ring", particles::Ripple(), UP * 1.1f, Material::Decal()).Object().SetLocalScale(Vec3(25));
+    SceneObject& raft = object.AddChild("Afloat").SetActive(false);
+    AddRaft(raft).SetLocalPosition(UP * -0.7f);
     AddSplash(raft, 26).playOnEnable = true;
     AddTwinkle(raft.AddChild("Glints", UP * 8.f), 26).rate = 2;
 
@@ -57,6 +60,7 @@ ContainerPlaceholder& MakeLootZone(SceneObject& object) {
         raft.SetActive(true);
     });
     zone.OnPickedUp.Add([&raft] { raft.SetActive(false); });
+    zone.OnPickedUp.Add(Sounding(sounds::Handover()));
     return slot;
 }
 
@@ -79,7 +83,7 @@ EnemyMoveController& AddHelm(EnemyUnit& unit, SceneObject& rollRoot, const Pirat
     helm._brakingAcceleration = 2.6f;
     helm.length = int(model.size.z / 10);
     helm._rotateSpeed = 3.2f;
-    helm._decreaseRotationSpeedCoef = 0.17f;
+    helm._decreaseRotationSpeedCoef = 0.14f;
     helm._breakingAngle = 60;
     helm._rotationBreakCoefficient = 0.45f;
 
@@ -94,7 +98,7 @@ EnemyMoveController& AddHelm(EnemyUnit& unit, SceneObject& rollRoot, const Pirat
     helm._collisionStoppingCoef = 0.7f;
     helm._collisionSmoothing = 0.1f;
 
-    helm.stopDistance = kind.gun.range * 0.75f;
+    helm.stopDistance = kind.gun.range * 0.72f;
     unit.HealthSystem().OnDeath.Add(&helm, &EnemyMoveController::StopMoving);
     return helm;
 }
@@ -152,9 +156,9 @@ void MakePirate(SceneObject& root, PirateKind pirateKind, const PirateZoneRow& z
     unit._frontTrailController = AddBowWave(body, FORWARD * (model.size.z * 0.45f), model.size.x, unit);
     AddWash(body, FORWARD * (model.size.z * -0.45f), model.size.x, unit.FrontTrailController());
 
-    SceneObject& seat = ship.AddChild("Gun Seat", model.gunMount).SetLocalScale(Vec3(model.size.x / 24));
+    SceneObject& seat = ship.AddChild("Gun Seat", model.gunMount).SetLocalScale(Vec3(model.size.x / 25));
     AddGun(unit, Side::Pirates, kind.gun, {.centre = body, .seat = seat});
-    AddHealthbar(unit.HealthSystem(), UP * (model.mastHeight + 34), palette::RED);
+    AddHealthbar(unit.HealthSystem(), UP * (model.mastHeight + 26), palette::RED);
     AddDamageStages(unit.HealthSystem(), ship.AddChild("Hearth", {0, model.size.y + 9, model.size.z * -0.36f}));
 
     unit._deathRewardController = AddLoot(unit, kind, zone);
@@ -179,10 +183,13 @@ void AddBuoys(SceneObject& zone, float leash) {
 void MakePirateZone(SceneObject& object, const PirateZoneRow& row) {
     object.Add<EnemySpawner>().respawnTime = row.respawnSeconds;
     AddBuoys(object, row.leash);
+    SceneObject& arena = object.AddChild("Near view");
+    arena.Add<NearCameraZone>()._playerTrigger = AddAreaTrigger(arena, Vec2(1.6f * row.leash));
     for (std::size_t i = 0; i < row.ships.size(); ++i) {
         const float bearing = 360.f * float(i) / float(row.ships.size());
         SceneObject& ship = object.AddChild("Pirate", Euler(0, bearing, 0) * FORWARD * ANCHORAGE_RADIUS);
-        MakePirate(ship.SetLocalEulerAngles({0, bearing + 60, 0}), row.ships[i], row);
+        // Bows to the south, to show their sails to the camera.
+        MakePirate(ship.SetRotation(Euler(0, i % 2 ? 215 : 140, 0)), row.ships[i], row);
     }
 }
 

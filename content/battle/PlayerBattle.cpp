@@ -13,7 +13,6 @@
 #include "ship/battle/BattleStateController.h"
 #include "ship/battle/GunUpgrades.h"
 #include "ship/battle/SalvoGun.h"
-#include "ship/camera/PlayerCameraController.h"
 #include "ship/death/PlayerDeathAnimation.h"
 #include "ship/death/PlayerDeathEvents.h"
 #include "ship/death/PlayerDeathHandler.h"
@@ -55,7 +54,7 @@ void AddHealth(PlayerUnit& ship, const PlayerBattleRow& row) {
     upgrades._healthSystem = health;
     upgrades._healthUpgrade = MakeAsset(HealthUpgradeData{{{.Healt = row.health}}});
 
-    AddHealthbar(health, UP * 105.f, palette::GREEN);
+    AddHealthbar(health, UP * 78.f, palette::GREEN);
     AddDamageStages(health, ModelOf(ship.ShipResizer().BackPart()).AddChild("Hearth", {0, hull::DECK_HEIGHT + 8, -19}));
 }
 
@@ -71,11 +70,6 @@ void Arm(PlayerUnit& ship, const GunRow& row) {
     PlayerGunsData guns;
     guns._guns = {gun};
     armoury._playerGuns = MakeAsset(std::move(guns));
-
-    // The near view is narrower than a gun's range.
-    auto& battle = root.Add<BattleStateListener>();
-    battle.onStartBattle.Add([&ship] { ship.CameraController().SetCanNearCamera(false); });
-    battle.onStopBattle.Add([&ship] { ship.CameraController().SetCanNearCamera(true); });
 }
 
 void AddWake(PlayerUnit& ship) {
@@ -93,7 +87,7 @@ void AddFunnelSmoke(PlayerUnit& ship) {
         puffs._smokeTargets.emplace_back(funnel);
 
         // A lazy wisp at anchor, and a chain of billows under way.
-        ParticleSystem& smoke = AddSmoke(funnel, 7.5f);
+        ParticleSystem& smoke = AddSmoke(funnel, 11.5f);
         smoke.rate = 2;
         ship.MoveController().OnStartMoving.Add([&smoke] { smoke.rate = 11; });
         ship.MoveController().OnStoppedMoving.Add([&smoke] { smoke.rate = 2; });

@@ -30,6 +30,7 @@ void MakeFoam(ParticleSystem& foam) {
     foam.facing = ParticleSystem::Facing::Level;
     foam.colors = {WHITE, WHITE, PALE_FOAM};
     foam.loop = true;
+    foam.driftsLevel = true;
     foam.drag = 2.2f;
     foam.sizeOverLife = {{{0, 0.55f, 3}, {0.22f, 1}, {1, 0, -1}}};
 }
@@ -38,10 +39,10 @@ ParticleSystem& AddBowSpray(SceneObject& wave, float side, float beam) {
     SceneObject& shoulder = wave.AddChild("Spray", {side * beam * 0.16f, 0, -2});
     auto& foam = shoulder.Add<ParticleSystem>([&](ParticleSystem& patches) {
         MakeFoam(patches);
-        patches.rate = 40;
-        patches.lifetime = {0.7f, 1.15f};
+        patches.rate = 50;
+        patches.lifetime = {0.8f, 1.3f};
         patches.size = {beam * 0.2f, beam * 0.36f};
-        patches.speed = {beam * 1.7f, beam * 2.2f};
+        patches.speed = {beam * 2.1f, beam * 2.6f};
         patches.direction = {side, 0, 0.25f};
         patches.birthExtents = {0.5f, 0.2f, 2};
     });
@@ -62,7 +63,7 @@ ParticleSystem& AddBowSpray(SceneObject& wave, float side, float beam) {
 ParticleSystem& AddChurn(SceneObject& wash, float side, float beam) {
     return wash.AddChild("Churn", {side * beam * 0.2f, 0, 0}).Add<ParticleSystem>([&](ParticleSystem& foam) {
         MakeFoam(foam);
-        foam.rate = 24;
+        foam.rate = 18;
         foam.lifetime = {0.6f, 1.2f};
         foam.size = {beam * 0.18f, beam * 0.4f};
         foam.speed = {2, beam * 0.9f};
@@ -75,6 +76,7 @@ TrailRenderer& AddRibbon(SceneObject& wave, float seconds, Vec2 widths, Color co
     return wave.AddChild("Wake", TO_SURFACE).Add<TrailRenderer>([&](TrailRenderer& ribbon) {
         ribbon.isLevel = true;
         ribbon.step = 8;
+        ribbon.flare = 0.9f;
         ribbon.seconds = seconds;
         ribbon.startWidth = widths.x;
         ribbon.endWidth = widths.y;
@@ -99,11 +101,12 @@ ShipSmokeParticles& MakeFunnelPuff(SceneObject& object) {
     auto& puff = object.Add<ShipSmokeParticles>();
     puff._particles = object.Add<ParticleSystem>([](ParticleSystem& billows) {
         billows.mesh = Billow();
+        billows.material = Fluffy();
         billows.playOnEnable = true;
         billows.burst = 7;
         billows.duration = 1.5f;
         billows.lifetime = {1, 1.5f};
-        billows.size = {8, 14};
+        billows.size = {11, 18};
         billows.speed = {20, 70};
         billows.cone = {0, 20};
         billows.drag = 2.6f;
@@ -114,7 +117,7 @@ ShipSmokeParticles& MakeFunnelPuff(SceneObject& object) {
 }
 
 ExplosionEffect& MakeShellBurst(SceneObject& object) {
-    AddExplosion(object, 24).playOnEnable = true;
+    AddExplosion(object, 30).playOnEnable = true;
     AddSound(object, sounds::Hit()).playOnEnable = true;
     return object.Add<ExplosionEffect>([](ExplosionEffect& effect) { effect._destroyDelay = 1.1f; });
 }
@@ -176,7 +179,7 @@ EnemyDeathAnimation& MakePirateWreck(SceneObject& object) {
 ShipWaterTrailController& AddBowWave(SceneObject& bow, Vec3 stem, float beam, Ref<BaseUnit> unit) {
     SceneObject& wave = bow.AddChild("Bow Wave", stem);
     auto& controller = AddWave(wave, unit, beam, AddBowSpray);
-    AddRibbon(wave, 1.9f, {beam * 0.55f, beam * 4.6f}, WithAlpha(WHITE, 0.62f)).middleOpacity = 0;
+    AddRibbon(wave, 2.2f, {beam * 0.3f, beam * 5.6f}, WithAlpha(WHITE, 0.66f)).middleOpacity = 0;
     return controller;
 }
 

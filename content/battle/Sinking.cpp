@@ -45,7 +45,7 @@ ParticleSystem& AddBlastAndBubbles(SceneObject& wreck, float surface) {
         rings.endTint = CLEAR;
         rings.sizeOverLife = {{{0, 0.25f, 1.5f}, {1, 1}}};
     });
-    bubbles.layers.emplace_back(AddExplosion(wreck.AddChild("Blast", UP * (surface + 12)), 58));
+    bubbles.layers.emplace_back(AddExplosion(wreck.AddChild("Blast", UP * (surface + 16)), 70));
     return bubbles;
 }
 

@@ -43,8 +43,7 @@ void Foam(MeshBuilder& mesh) {
 
 /// An empty slot afloat, whose container goes to the ship that touches it.
 PickableZone& MakePickUp(SceneObject& object) {
-    SceneObject& raft = AddModel(object.SetLayer(DETAIL_LAYER), "Raft", Shared<Raft>()).Object();
-    AddModel(object, "Foam", Shared<Foam>(), Vec3(0), Material::Decal());
+    SceneObject& raft = AddRaft(object);
 
     auto& rocking = raft.Add<WaterObjectTween>();
     rocking.offsetMinPosition = rocking.offsetMaxPosition = 0.7f;
@@ -72,6 +71,11 @@ void MakeOneOff(PickableZone& zone, ContainerTypes cargo, std::string id) {
 }
 
 }  // namespace
+
+SceneObject& AddRaft(SceneObject& parent) {
+    AddModel(parent.SetLayer(DETAIL_LAYER), "Foam", Shared<Foam>(), Vec3(0), Material::Decal());
+    return AddModel(parent, "Raft", Shared<Raft>()).Object();
+}
 
 FlotsamRow ReadFlotsam(const Row& row, PartReader& part) {
     FlotsamRow flotsam{part.ReadSite(row), ReadCargoKind(row, "cargo"), row.AtLeast("count", 1)};

@@ -71,6 +71,7 @@ ParticleSystem& AddSplash(SceneObject& object, float size) {
 ParticleSystem& AddPuff(SceneObject& object, float size, Color color) {
     return object.Add<ParticleSystem>([&](ParticleSystem& puff) {
         puff.mesh = Billow();
+        puff.material = Fluffy();
         puff.colors = {color, Shade(color, 0.94f)};
         puff.burst = 12;
         puff.lifetime = {0.55f, 0.95f};
@@ -110,10 +111,14 @@ ParticleSystem& AddExplosion(SceneObject& object, float size) {
     auto& fireball = object.Add<ParticleSystem>([&](ParticleSystem& fire) {
         MakeFire(fire);
         fire.mesh = Billow();
-        fire.burst = 7;
-        fire.lifetime = {0.3f, 0.5f};
-        fire.size = Times(size, 0.35f, 0.6f);
-        fire.speed = Times(size, 1, 2.6f);
+        fire.material = Fluffy();
+        fire.colors = {Rgb(0xFFF3A8), Rgb(0xFFE04D), Rgb(0xFFB52E), Rgb(0xFF8A2E)};
+        fire.endTint = Rgb(0xFF9070);
+        fire.burst = 11;
+        fire.lifetime = {0.4f, 0.65f};
+        fire.size = Times(size, 0.24f, 0.46f);
+        fire.speed = Times(size, 1.8f, 3.6f);
+        fire.sizeOverLife = {{{0, 0.5f, 4}, {0.25f, 1}, {1, 0, -2}}};
         fire.cone = {0, 85};
         fire.drag = 7;
     });
@@ -129,6 +134,7 @@ ParticleSystem& AddExplosion(SceneObject& object, float size) {
     });
     AddLayer(fireball, [&](ParticleSystem& smoke) {
         smoke.mesh = Billow();
+        smoke.material = Fluffy();
         smoke.colors = {Rgb(0x5B5F6B), Rgb(0x787D8A)};
         smoke.burst = 5;
         smoke.lifetime = {0.75f, 1};
@@ -163,6 +169,7 @@ ParticleSystem& AddSmoke(SceneObject& object, float size, Color color) {
     return object.Add<ParticleSystem>([&](ParticleSystem& smoke) {
         KeepEmitting(smoke, 4);
         smoke.mesh = Billow();
+        smoke.material = Fluffy();
         smoke.colors = {color, Shade(color, 0.92f)};
         smoke.lifetime = {1.4f, 1.9f};
         smoke.size = Times(size, 0.75f, 1.15f);

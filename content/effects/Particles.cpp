@@ -16,6 +16,12 @@ Asset<Mesh> BuildStar() {
     return mesh.Finish();
 }
 
+std::shared_ptr<Material> MakeFluffy() {
+    auto material = std::make_shared<Material>();
+    material->SetFloat("_AmbientPower", 0.16f);
+    return material;
+}
+
 struct Stock {
     Asset<Mesh> billow = MeshBuilder().Ball({}, 0.5f, WHITE, 1).Finish();
     Asset<Mesh> foamPatch = MeshBuilder().Ring({}, 0, 0.5f, WHITE, WHITE, 9).Finish();
@@ -23,6 +29,7 @@ struct Stock {
     Asset<Mesh> star = BuildStar();
     Asset<Mesh> chip = MeshBuilder().Closed().Box({}, {1, 0.12f, 0.45f}, WHITE).Finish();
     std::shared_ptr<Material> bright = std::make_shared<Material>(Material{{}, "unlit"});
+    std::shared_ptr<Material> fluffy = MakeFluffy();
 };
 
 RunLocal<Stock> stock;
@@ -51,6 +58,10 @@ const Asset<Mesh>& Chip() {
 
 const std::shared_ptr<Material>& Bright() {
     return stock->bright;
+}
+
+const std::shared_ptr<Material>& Fluffy() {
+ return stock->fluffy;
 }
 
 ParticleSystem& AddLayer(ParticleSystem& effect, const Wiring& wire) {

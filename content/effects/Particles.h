@@ -22,6 +22,9 @@ const engine::Asset<engine::Mesh>& Chip();
 /// Opaque and unshaded: fire, foam and sparks.
 const std::shared_ptr<engine::Material>& Bright();
 
+/// Opaque and only lightly shaded: smoke and steam.
+const std::shared_ptr<engine::Material>& Fluffy();
+
 /// Adds a system to the object of `effect`, as a layer that plays and stops with it.
 engine::ParticleSystem& AddLayer(engine::ParticleSystem& effect, const Wiring& wire);
 

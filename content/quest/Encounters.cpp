@@ -10,12 +10,11 @@
 #include "content/sounds/Sounds.h"
 #include "content/tables/WorldTables.h"
 #include "content/terrain/Terrain.h"
+#include "content/widgets/Announcement.h"
 #include "content/widgets/Widgets.h"
 #include "content/zones/Zones.h"
 #include "engine/animation/Animation.h"
 #include "presentation/audio/SoundPlayers.h"
-#include "presentation/tweens/EnableObjectTweens.h"
-#include "presentation/tweens/SpecialTweens.h"
 #include "world/portals/PortalLogic.h"
 #include "world/portals/Whale.h"
 
@@ -53,17 +52,6 @@ void DressPortal(SceneObject& portal, const PortalRow& row) {
     for (const Vec2& corner : {Vec2(-105, 105), Vec2(105, 105), Vec2(45, 150), Vec2(-45, 150)})
         stones.push_back(row.site.ToMap(corner));
     AddBarrier(portal, stones);
-}
-
-void AddArrivalCard(SceneObject& hud, Event<>& arrival, std::string text) {
-    SceneObject& holder = AddElement(hud, "Arrival", {ui::TOP, {0, -520}, {1000, 130}}).Object();
-    auto& card = AddOutlinedLabel(holder, std::move(text), FILL, 92).Object().SetActive(false).Add<EnableObjectByScaleTween>();
-    card._duration = 0.4f;
-    auto& timer = holder.Add<DelayTween>();
-    timer._duration = 3;
-    timer.OnTimeEnd.Add(&card, &EnableObjectByScaleTween::DisableObject);
-    arrival.Add(&card, &EnableObjectByScaleTween::EnableObject);
-    arrival.Add(&timer, &DelayTween::StartTimer);
 }
 
 /// Seconds of a whale's round: it breaks the surface, blows, dives with its tail in the air, and stays down a while.
@@ -116,8 +104,8 @@ void MakePortal(const PartScene& part, const PortalRow& row) {
 
 void MakeArrivalCards(SceneObject& hud) {
     auto& listener = hud.Add<PortalListener>();
-    AddArrivalCard(hud, listener.onBermudeWater, "The Bermuda Water");
-    AddArrivalCard(hud, listener.onBlueWater, "Blue water again!");
+    AddAnnouncement(hud, listener.onBermudeWater, "The Bermuda Water");
+    AddAnnouncement(hud, listener.onBlueWater, "Blue water again!");
 }
 
 void MakeWhales(SceneObject& scene) {

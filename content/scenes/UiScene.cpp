@@ -1,3 +1,4 @@
+#include "content/battle/BattleNotices.h"
 #include "content/hud/Counters.h"
 #include "content/hud/UpgradeScreen.h"
 #include "content/quest/Encounters.h"
@@ -27,6 +28,7 @@ void BuildUiScene(SceneObject& scene) {
     MakeMap(scene, hud, *upgrades.battleEvents);
     MakeArrivalCards(hud);
     MakeRewardScreens(scene, *counters.coinIcon);
+    AddBattleNotices(hud);
     MakeSettings(scene, hud, MakeDeveloperPanel(scene));
     MakeCurtains(scene);
 }

@@ -51,7 +51,7 @@ PlayerMoveController& AddHelm(PlayerUnit& unit) {
     helm._breakingAngle = 70;
     helm._rotationBreakCoefficient = 0.55f;
 
-    helm._layerMask = MaskOf(OBSTACLE_LAYER);
+    helm._layerMask = MaskOf(OBSTACLE_LAYER, ENEMY_LAYER);
     helm._collisionRadius = 14;
     helm._collisionStoppingCoef = 0.9f;
     helm._collisionSmoothing = 0.2f;

@@ -17,6 +17,8 @@ float Roll(Spread spread) {
 }  // namespace
 
 void ParticleSystem::Play() {
+    // While an object is being switched on, some of its components are enabled before others.
+    _isPlayDue = !IsActiveAndEnabled() && IsSwitchedOn() && Object().IsActive();
     if (!IsActiveAndEnabled()) return;
     for (const Ref<ParticleSystem>& layer : layers) layer->Play();
     Emit(burst);
@@ -39,7 +41,8 @@ void ParticleSystem::EmitAt(Vec3 worldPosition, int count) {
     const Quat rotation = Object().Rotation();
     const Quat aim = rotation * LookRotation(direction);
     for (int i = 0; i < count; ++i) {
-        const Vec3 heading = aim * AngleAxis(Roll(cone), Vec3(scatter->OnUnitCircle(), 0)) * FORWARD;
+        Vec3 heading = aim * AngleAxis(Roll(cone), Vec3(scatter->OnUnitCircle(), 0)) * FORWARD;
+        if (driftsLevel) heading.y = 0;
         _particles.push_back({.birth = Time::Now(),
                               .lifetime = Roll(lifetime),
                               .size = Roll(size),
@@ -95,7 +98,7 @@ void ParticleSystem::Draw(DrawList& list) const {
 
 void ParticleSystem::Enabled() {
     Renderer::Enabled();
-    if (playOnEnable) Play();
+    if (playOnEnable || _isPlayDue) Play();
 }
 
 void ParticleSystem::Disabled() {

@@ -42,6 +42,8 @@ public:
     /// They leave within `cone` degrees of this local direction.
     Vec3 direction = UP;
     Spread cone{0};
+    /// They neither rise nor sink however the object leans, as foam on water.
+    bool driftsLevel = false;
     /// Acceleration in world space.
     Vec3 gravity{0};
     /// Share of its own speed that a particle loses a second.
@@ -83,6 +85,7 @@ private:
 
     std::vector<Particle> _particles;
     double _lastDeath = 0;
+    bool _isPlayDue = false;
     RoutineHandle _emission;
 };
 

@@ -38,7 +38,9 @@ void TrailRenderer::Draw(DrawList& list) const {
     const auto across = [&](std::size_t i) {
         const float age = float(Time::Now() - path[i].time) / seconds;
         const Vec3 along = path[std::min(i + 1, path.size() - 1)].position - path[i == 0 ? 0 : i - 1].position;
-        const Vec3 side = Normalized(glm::cross(facing, along)) * Lerp(startWidth, endWidth, age) / 2.f;
+        const float widest = startWidth + flare * glm::distance(path[i].position, Object().Position());
+        const float width = std::min(Lerp(startWidth, endWidth, age), widest);
+        const Vec3 side = Normalized(glm::cross(facing, along)) * width / 2.f;
         Color color = Lerp(startColor, endColor, age);
         if (!path[i].isShown || i == 0) color.a = 0;
         return std::array<FlatVertex, 3>{

@@ -12,6 +12,9 @@ public:
     // Designer data
     float seconds = 1;
     float startWidth = 1, endWidth = 0;
+    /// At most this much wider than `startWidth` for each unit behind the object, so that a widening trail keeps its
+    /// point when the object stops.
+    float flare = 1;
     Color startColor = WHITE, endColor = CLEAR;
     /// How far the object moves between two points of the ribbon.
     float step = 4;

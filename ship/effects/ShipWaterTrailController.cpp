@@ -8,6 +8,12 @@ namespace game {
 
 using namespace engine;
 
+namespace {
+
+constexpr float NEGLIGIBLE = 0.001f;
+
+}  // namespace
+
 void ShipWaterTrailController::Enabled() {
     OnStopMoving();
     if (!_unit) return;
@@ -35,11 +41,22 @@ void ShipWaterTrailController::OnStopMoving() {
 }
 
 void ShipWaterTrailController::AfterFrame() {
-    SceneObject& wave = *frontTrailTransform;
-    if (const Vec3 position = wave.Position(); position.y != frontTrailsY)
-        wave.SetPosition(AtHeight(Flat(position), frontTrailsY));
+    HoldAtSurface();
+    CopyRoll();
+}
 
-    // Most ships lie still on an even keel, and need no trigonometry.
+void ShipWaterTrailController::HoldAtSurface() {
+    // Only the local height changes: setting a world position every frame would let the wave creep off the bow, and
+    // would lose its place altogether while the ship is scaled to nothing.
+    SceneObject& wave = *frontTrailTransform;
+    const float shortfall = frontTrailsY - wave.Position().y;
+    const float risePerUnit = wave.Parent()->WorldMatrix()[1].y;
+    if (std::abs(shortfall) > NEGLIGIBLE && risePerUnit > NEGLIGIBLE)
+        wave.SetLocalPosition(wave.LocalPosition() + UP * (shortfall / risePerUnit));
+}
+
+void ShipWaterTrailController::CopyRoll() {
+    SceneObject& wave = *frontTrailTransform;
     if (wave.LocalRotation() == shipHandler->LocalRotation()) return;
     const Vec3 own = wave.LocalEulerAngles();
     wave.SetLocalEulerAngles({own.x, own.y, shipHandler->LocalEulerAngles().z});

@@ -34,6 +34,8 @@ private:
     void Enabled() override;
     void Disabled() override;
     void AfterFrame() override;
+    void HoldAtSurface();
+    void CopyRoll();
 
     bool isStop = true;
 };

@@ -65,9 +65,8 @@ protected:
         return zones;
     }
     static int Cargo() { return Ship().ContainerManager().ContainersTotalCount(); }
-    void AwaitRevival() { ASSERT_TRUE(player->WaitUntil([] { return !Ship().HealthSystem().IsDead(); }, 10)); player->Wait(1); }
 
-    /// Of the objects that fights make: all but the containers, which stay in their pool for good.
+    /// In every place where a fight leaves objects.
     static std::size_t CountObjects(EnemySpawner& zone) {
         std::size_t count = CountBelow(Scenes::Persistent()) + CountBelow(zone.Object().Scene());
         return count + CountBelow(*SceneObject::Find("Ship Effects"));
@@ -120,7 +119,7 @@ TEST_F(PirateWorldTest, TheFirstPiratesAreBeatenLootedAndMetAgain) {
     }
     player->Wait(2);
     EXPECT_EQ(Cargo(), cargo + ships * prize.containersRewards[0].Count);
-    EXPECT_EQ(SceneObject::Find("Loot"), nullptr);
+    EXPECT_EQ(std::ranges::count(zone.Object().Scene().Children(), "Loot", &SceneObject::Name), 0);
 
     PutShipAt(PointOutside(zone));
     player->Wait(zone.respawnTime);
@@ -172,7 +171,9 @@ TEST_F(PirateWorldTest, AShipSunkInMidBattleWakesAtItsLastPortWithNothingLost) {
         EXPECT_EQ(wreck._frontRoot->GetAllInChildren<ShipPart>().size(), 1 + segments - segments / 2);
         EXPECT_TRUE(wreck._cabins.back()->IsActive());
 
-        AwaitRevival();
+        ASSERT_TRUE(player->WaitUntil([] { return !Ship().HealthSystem().IsDead(); }, 10));
+        player->Wait(2);
+        EXPECT_THAT(test::VisibleTexts(), testing::Contains(testing::HasSubstr("Cargo saved")));
         EXPECT_LT(glm::distance(PlaceOf(Ship()), port), 1);
         EXPECT_EQ(std::tuple(Coins(), Cargo(), GameSaver::Save().UpgradeLevels), belongings);
         // The lock is back at exactly 0, not below it.
@@ -199,6 +200,17 @@ TEST_F(PirateWorldTest, TheShipStartsOnlyAtASavePointThatIsOpen) {
     GameSaver::Save().LastPosition.X = std::numeric_limits<float>::quiet_NaN();
     Ship().Object().Require<PlayerPositionLoader>().LoadPosition(true);
     EXPECT_EQ(PlaceOf(Ship()), START_POINT);
+}
+
+TEST_F(PirateWorldTest, AGameSavedOnTheOtherContinentGoesOnThere) {
+    StartAmongPirates();
+    const Vec2 port = PlaceOf(*All<SavePosition>().back());
+    Start([&](SaveGame& save) { save.LastPosition = {port.x, port.y}; });
+    player->Wait(5);
+
+    EXPECT_EQ(PlaceOf(Ship()), port);
+    EXPECT_TRUE(All<SavePosition>().back()->Object().IsActive());
+    EXPECT_FALSE(All<SavePosition>().front()->Object().IsActive());
 }
 
 TEST_F(PirateWorldTest, FiftyKillsLeaveTheNumberOfObjectsFlat) {
