@@ -16,6 +16,7 @@
 #include "ship/units/EnemyUnit.h"
 #include "tests/pilot/GameTest.h"
 #include "world/clouds/CloudPack.h"
+#include "world/continents/ContinentMarker.h"
 
 namespace game {
 namespace {
@@ -61,7 +62,8 @@ protected:
     }
     static std::vector<Ref<PickableZone>> Loot() {
         auto zones = SceneObject::FindAll<PickableZone>();
-        std::erase_if(zones, [](auto zone) { return zone->Object().Name() != "Loot" || zone->_placeholder->IsEmpty(); });
+        std::erase_if(zones,
+                      [](auto zone) { return zone->Object().Name() != "Loot" || zone->_placeholder->IsEmpty(); });
         return zones;
     }
     static int Cargo() { return Ship().ContainerManager().ContainersTotalCount(); }
@@ -209,8 +211,8 @@ TEST_F(PirateWorldTest, AGameSavedOnTheOtherContinentGoesOnThere) {
     player->Wait(5);
 
     EXPECT_EQ(PlaceOf(Ship()), port);
-    EXPECT_TRUE(All<SavePosition>().back()->Object().IsActive());
-    EXPECT_FALSE(All<SavePosition>().front()->Object().IsActive());
+    for (const auto& marker : All<ContinentMarker>())
+        EXPECT_EQ(marker->IsActive(), marker->Continent() == ContinentCloudsManager::Continent::Europe);
 }
 
 TEST_F(PirateWorldTest, FiftyKillsLeaveTheNumberOfObjectsFlat) {
