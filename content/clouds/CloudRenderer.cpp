@@ -53,7 +53,6 @@ struct Stock {
     Asset<Mesh> coarsePuff = Dome(10, 2, 0);
     Material material{{}, "cloud"};
 };
-};
 RunLocal<Stock> stock;
 
 class Heaper {
