@@ -115,13 +115,6 @@ void AddHeading(SceneObject& sheet) {
     info._totaltCountText = addFigure(705, "capacity");
 }
 
-/// Takes the touches around the sheet, so that the ship cannot be sailed off with its hold locked.
-void AddBackdrop(UpgradeSystemUI& screen) {
-    ui::Image& backdrop = AddBox(screen.Object(), "Backdrop", FILL, CLEAR);
-    screen.OnScreenEnable.Add(&backdrop, [&backdrop] { backdrop.blocksTouches = true; });
-    screen.OnScreenDisable.Add(&backdrop, [&backdrop] { backdrop.blocksTouches = false; });
-}
-
 /// Keeps fingers from the stick and the HUD while the screen is open.
 void AddTouchBlocker(UpgradeSystemUI& screen) {
     ui::Image& blocker = AddBox(screen.Object(), "Touch blocker", FILL, CLEAR);
@@ -132,7 +125,6 @@ void AddTouchBlocker(UpgradeSystemUI& screen) {
 }
 
 void AddSheet(UpgradeSystemUI& screen) {
-    AddBackdrop(screen);
     ui::Image& panel = AddPanel(screen.Object(), "Shipyard", {ui::BOTTOM, {0, BANNER_HEIGHT + 16}}, 56);
     SceneObject& sheet = panel.Object().SetActive(false);
     AsColumn(sheet, 18, Vec2(32));

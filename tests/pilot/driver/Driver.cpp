@@ -10,6 +10,7 @@
 #include "engine/ui/Joystick.h"
 #include "ship/movement/PlayerMoveController.h"
 #include "tests/pilot/driver/Berthing.h"
+#include "tests/pilot/driver/Best.h"
 #include "tests/pilot/driver/Helmsman.h"
 #include "tests/pilot/driver/Sight.h"
 
@@ -60,13 +61,15 @@ Vec2 PixelOf(const Sighting& sighting, std::string_view name) {
     return *sighting.pixel;
 }
 
-/// A zone that the ship stops in comes before one that it only passes.
+/// Its own, or the nearest below it that a ship stops in.
 Ref<PlayerTrigger> ZoneOf(const SceneObject& object) {
-    auto zones = object.GetAllInChildren<PlayerTrigger>(Search::IncludeInactive);
-    std::erase_if(zones, [&](const auto& zone) { return !IsPresent(*zone); });
-    std::ranges::stable_partition(zones, [](const auto& zone) { return zone->_playerInputDependent; });
     if (PlayerTrigger* own = object.Get<PlayerTrigger>()) return own;
-    return zones.empty() ? nullptr : zones.front();
+    const auto zones = object.GetAllInChildren<PlayerTrigger>(Search::IncludeInactive);
+    const auto* nearest = Best(zones, [&](const auto& zone) {
+        return ScoreIf(zone->_playerInputDependent && IsPresent(*zone),
+                       -glm::distance(PlaceOf(*zone), Flat(object.Position())));
+    });
+    return nearest ? *nearest : nullptr;
 }
 
 }  // namespace
