@@ -2,52 +2,41 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/Game.h"
 #include "core/save/GameSaver.h"
-#include "engine/Engine.h"
 #include "engine/system/Files.h"
-#include "tests/support/TemporaryFolder.h"
 
+namespace bench {
 namespace {
 
-using namespace engine;
-using namespace game;
+using game::GameSaver;
 
-/// An engine with a save as large as they get: a full hold, and a record for everything in the world.
-struct LateGame {
-    LateGame() {
-        SaveGame& save = GameSaver::Save();
-        save.ContainersData.ContainerTypes.assign(600, 3);
-        save.ProfitsData.FindOrAdd({"Blue"}).Prices.assign(600, 120);
-        for (int n = 0; n < 40; ++n) {
-            const std::string id = fmt::format("port-of-somewhere-{}", n);
-            save.CloudsData.FindOrAdd({n, true, 12'000});
-            save.UpgradableObjectsSave.FindOrAdd({id, 2, {1500, 20}});
-            save.BuildableObjectsSave.FindOrAdd({id, true, {1500, 20}});
-        }
-        GameSaver::SaveChanged();
-    }
-
-    test::TemporaryFolder folder;
-    Engine engine{{.application = {.dataFolder = folder.Path()}}};
-};
-
-void SaveChanged(benchmark::State& state) {
-    const LateGame game;
-    for (auto _ : state) GameSaver::SaveChanged();
-    state.counters["bytes"] = double(std::filesystem::file_size(GameSaver::Settings().SavePath()));
+/// Going to the background makes everything write its record.
+std::string FinishedSave(FinishedGame& game) {
+    game.player->Away(0);
+    return engine::files::Read(GameSaver::Settings().SavePath()).value();
 }
-BENCHMARK(SaveChanged)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+void Write(benchmark::State& state) {
+    FinishedGame game;
+    state.counters["bytes"] = double(FinishedSave(game).size());
+    for (auto _ : state) GameSaver::SaveChanged();
+}
 
 /// What saving cannot go below.
-void BareWriteAndRename(benchmark::State& state) {
-    const LateGame game;
+void RawWrite(benchmark::State& state) {
+    FinishedGame game;
+    const std::string bytes = FinishedSave(game);
     const std::string path = GameSaver::Settings().SavePath(), temporary = path + ".tmp";
-    const std::string bytes = files::Read(path).value();
+    state.counters["bytes"] = double(bytes.size());
     for (auto _ : state) {
         std::ofstream(temporary, std::ios::binary) << bytes;
         std::filesystem::rename(temporary, path);
     }
 }
-BENCHMARK(BareWriteAndRename)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(Write)->Name("Save/Write")->Unit(benchmark::kMillisecond);
+BENCHMARK(RawWrite)->Name("Save/RawWrite")->Unit(benchmark::kMillisecond);
 
 }  // namespace
+}  // namespace bench

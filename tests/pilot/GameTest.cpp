@@ -1,7 +1,6 @@
 #include "tests/pilot/GameTest.h"
 
 #include "ship/movement/BaseMoveController.h"
-#include "world/clouds/CloudPack.h"
 
 namespace test {
 
@@ -30,11 +29,8 @@ void GameTest::Boot(const SaveEdit& prepare, double secondsAway) {
 
 void GameTest::StartInOpenWorld(const SaveEdit& prepare) {
     Boot();
-    std::vector<int> clouds;
-    for (const auto& cloud : All<CloudPack>()) clouds.push_back(cloud->ID);
-    Start([&](SaveGame& save) {
-        SkipTutorial(save);
-        for (const int id : clouds) save.CloudsData.FindOrAdd({id}).IsUnlocked = true;
+    Start([&, openWorld = pilot::OpenWorld()](SaveGame& save) {
+        openWorld(save);
         if (prepare) prepare(save);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "core/save/GameSaver.h"
 #include "tests/pilot/driver/Driver.h"
+#include "tests/pilot/driver/Saves.h"
 #include "tests/pilot/driver/Sight.h"
 #include "tests/support/TestEngine.h"
 
@@ -15,7 +16,7 @@ using pilot::Ship;
 /// A fixture that plays the shipped game: `Start()`, then `player->Sail(zone.Object())`, `player->Tap("Close")`.
 class GameTest : public EngineTest {
 protected:
-    using SaveEdit = std::function<void(game::SaveGame&)>;
+    using SaveEdit = pilot::SaveEdit;
 
     ~GameTest() override;
 
