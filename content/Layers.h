@@ -23,6 +23,8 @@ enum Layer {
     FAR_MAP_LAYER = 9,
     /// Under a cloud that is still closed: no camera sees it.
     VEILED_LAYER = 10,
+    /// What stands in a world part, unless it says otherwise: left out while the map is zoomed out.
+    LANDMARK_LAYER = 11,
     /// The sphere in which the player's gun finds pirates.
     GUN_REACH_LAYER = 12,
     /// The containers in the ship's hold.

@@ -42,7 +42,7 @@ Vec2 FrontOf(const CloudRow& row) {
 CloudRenderer& AddPuffs(SceneObject& cloud, const CloudRow& row, Vec2 origin) {
     polygon::Outline outline = row.outline;
     for (Vec2& point : outline) point -= origin;
-    auto& puffs = cloud.AddChild("Puffs").SetPosition(AtHeight(origin)).Add<CloudRenderer>();
+    auto& puffs = cloud.AddChild("Puffs").SetLayer(DEFAULT_LAYER).SetPosition(AtHeight(origin)).Add<CloudRenderer>();
     puffs.SetPoints(std::move(outline));
     return puffs;
 }

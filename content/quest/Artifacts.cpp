@@ -15,6 +15,7 @@
 #include "content/widgets/Widgets.h"
 #include "content/zones/Zones.h"
 #include "core/currency/CurrencyObject.h"
+#include "presentation/camera/NearCameraZone.h"
 #include "presentation/markers/NeedUpgradeNotification.h"
 #include "presentation/markers/WorldUIHandler.h"
 #include "presentation/tweens/EnableObjectTweens.h"
@@ -87,7 +88,7 @@ Relic RelicOf(const std::string& id) {
 }
 
 void AddArrow(PlayerUnit& ship) {
-    SceneObject& pivot = ship.Object().AddChild("Arrow").SetLayer(DEFAULT_LAYER);
+    SceneObject& pivot = ship.Object().AddChild("Arrow").SetLayer(LANDMARK_LAYER);
     auto& arrow = pivot.Add<PlayerArrowHandler>();
     arrow._lookSpeed = 9;
     arrow._minDistance = 170;
@@ -111,6 +112,8 @@ SceneObject& PlaceIslet(const PartScene& part, const Site& site, Asset<Mesh> mes
     for (int corner = 0; corner < 8; ++corner)
         shore.push_back(site.at + Flat(Euler(0, -45 * float(corner), 0) * FORWARD) * (SHORE + 6));
     AddBarrier(islet, shore);
+    SceneObject& closeBy = islet.AddChild("Close by", MOORING);
+    closeBy.Add<NearCameraZone>()._playerTrigger = AddAreaTrigger(closeBy, Vec2(110));
     return islet;
 }
 

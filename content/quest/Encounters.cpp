@@ -55,13 +55,15 @@ void DressPortal(SceneObject& portal, const PortalRow& row) {
 }
 
 /// Seconds of a whale's round: it breaks the surface, blows, dives with its tail in the air, and stays down a while.
-constexpr float SURFACES = 0.3f, BLOWS = 1.9f, DIVES = 4.9f, IS_UNDER = 6, ROUND = 7.5f;
+constexpr float SURFACES = 0.7f, BLOWS = 1.9f, DIVES = 4.9f, IS_UNDER = 6, ROUND = 7.5f;
 
-void PoseWhale(SceneObject& body, SceneObject& tail, float seconds) {
+void PoseWhale(SceneObject& body, SceneObject& tail, SceneObject& foam, float seconds) {
     const float along = std::min(seconds / IS_UNDER, 1.f) * 2 - 1;
     const float pitch = 52 * along * along * along;
     body.SetLocalPosition({0, 4 - 105 * std::pow(std::abs(along), 5.f), 85 * along}).SetLocalEulerAngles({pitch, 0, 0});
-    tail.SetLocalEulerAngles({14 * std::sin(seconds * 3) + std::max(pitch, 0.f), 0, 0});
+    tail.SetLocalEulerAngles({20 + 14 * std::sin(seconds * 3) + std::max(pitch, 0.f), 0, 0});
+    const float surfaced = InverseLerp(-26, 0, body.LocalPosition().y);
+    foam.SetLocalPosition({0, 0.6f, body.LocalPosition().z}).SetLocalScale(body.LocalScale() * surfaced);
 }
 
 void MakeWhale(SceneObject& chain, const Site& site) {
@@ -73,12 +75,13 @@ void MakeWhale(SceneObject& chain, const Site& site) {
 
     SceneObject& body = AddModel(spot, "Body", models::WhaleBody()).Object().SetLocalScale(Vec3(1.3f));
     SceneObject& tail = AddModel(body, "Tail", models::WhaleTail(), models::WHALE_TAIL_JOINT).Object();
+    SceneObject& foam = AddModel(spot, "Foam", models::WhaleFoam(), {}, Material::Decal()).Object();
     const auto playing = [](ParticleSystem& effect) { return [&effect] { effect.Play(); }; };
     auto& round = spot.Add<Animation>();
     round.playOnEnable = true;
     round.clips = {{.length = ROUND,
                     .loops = true,
-                    .sample = [&body, &tail](float seconds) { PoseWhale(body, tail, seconds); },
+                    .sample = [&](float seconds) { PoseWhale(body, tail, foam, seconds); },
                     .cues = {{0, [&whale] { whale.StopDisabling(); }},
                              {SURFACES, playing(AddSplash(spot.AddChild("Splash", FORWARD * -35.f), 110))},
                              {BLOWS, playing(AddSplash(body.AddChild("Spout", models::WHALE_BLOWHOLE), 60))},
@@ -94,7 +97,8 @@ void MakePortal(const PartScene& part, const PortalRow& row) {
 
     auto& portal = object.Add<PortalLogic>();
     portal._playerTrigger = AddAreaTrigger(object.AddChild("Mouth"), Vec2(100));
-    portal._targetPosition = object.AddChild("Arrival").SetPosition(AtHeight(TwinOf(row).ToMap(ARRIVAL))).Add<PortalTarget>();
+    portal._targetPosition =
+        object.AddChild("Arrival").SetPosition(AtHeight(TwinOf(row).ToMap(ARRIVAL))).Add<PortalTarget>();
     portal._delay = 0.35f;
     portal.isTeleportToBlueWater = row.leadsToBlueWater;
     portal._audio = object.Add<SoundPlayer>();

@@ -11,6 +11,7 @@
 #include "content/scenes/PartScene.h"
 #include "content/ship/CameraRig.h"
 #include "content/sounds/Sounds.h"
+#include "content/terrain/Terrain.h"
 #include "content/widgets/Widgets.h"
 #include "content/zones/Zones.h"
 #include "core/currency/CurrencyHolder.h"
@@ -80,6 +81,19 @@ std::vector<Ref<AmbientTween>> AddSockets(SceneObject& gate, float width, int co
     return sockets;
 }
 
+/// The banks, as the towers and the open leaves widen them, and the leaves for as long as they are shut.
+void AddBarriers(SceneObject& gate, const GateRow& row, const CloudPack& cloud) {
+    const auto block = [&](SceneObject& parent, Vec2 from, Vec2 to) {
+        const Site& site = row.site;
+        AddBarrier(parent, polygon::Outline{site.ToMap(from), site.ToMap({to.x, from.y}), site.ToMap(to),
+                                            site.ToMap({from.x, to.y})});
+    };
+    const float half = row.width / 2, channel = half - 40;
+    block(gate, {-half - 200, -half + 30}, {-channel, half});
+    block(gate, {channel, -50}, {half + 200, half});
+    block(*cloud._collidersRoot, {-half, -25}, {half, 220});
+}
+
 void AddController(SceneObject& gate, CloudPack& cloud, float width) {
     auto& controller = gate.Add<GateController>();
     controller.currencyHolder = cloud.MoneyHolder();
@@ -126,7 +140,8 @@ void AddSignpost(const PartScene& part, const GateRow& row) {
 void AddBorder(SceneObject& parent, const GateRow& row, float side,
                std::vector<ContinentCloudsTrigger::DirectionTypePair> crossings) {
     SceneObject& border = parent.AddChild("Border").SetLayer(ZONE_LAYER);
-    border.SetPosition(AtHeight(row.site.ToMap({0, side * row.borderDistance}))).SetRotation(Euler(0, row.site.heading, 0));
+    border.SetPosition(AtHeight(row.site.ToMap({0, side * row.borderDistance})))
+        .SetRotation(Euler(0, row.site.heading, 0));
     border.Add<BoxCollider>().SetSize({1.5f * row.width, 100, 40});
     border.Add<ContinentCloudsTrigger>().directionList = std::move(crossings);
 }
@@ -141,12 +156,17 @@ void MakeGate(const PartScene& part, const GateRow& row) {
     gate.SetPosition(AtHeight(row.site.at)).SetRotation(Euler(0, row.site.heading, 0));
     AddTowers(gate, row.width);
     AddController(gate, cloud, row.width);
-    AddMapPin(gate, "gate", MAP_LAYER);
+    AddBarriers(gate, row, cloud);
+    AddMapPin(gate.AddChild("Beside the gate", RIGHT * row.width), "gate", MAP_LAYER);
     AddReveal(part.root, gate, cloud);
     AddSignpost(part, row);
 
-    AddBorder(part.root, row, -1, {{Direction::Forward, Continent::Europe, true, false}, {Direction::Backward, Continent::America, true, true}});
-    AddBorder(part.root, row, 1, {{Direction::Forward, Continent::Europe, true, true}, {Direction::Backward, Continent::America, true, false}});
+    AddBorder(
+        part.root, row, -1,
+        {{Direction::Forward, Continent::Europe, true, false}, {Direction::Backward, Continent::America, true, true}});
+    AddBorder(
+        part.root, row, 1,
+        {{Direction::Forward, Continent::Europe, true, true}, {Direction::Backward, Continent::America, true, false}});
 }
 
 }  // namespace content

@@ -24,7 +24,7 @@ using namespace game;
 
 namespace {
 
-constexpr float NEAREST_ZOOM = 1500, LABEL_BORDER = 2800, FARTHEST_ZOOM = 5900;
+constexpr float NEAREST_ZOOM = 1800, LABEL_BORDER = 3000, FARTHEST_ZOOM = 5900;
 /// The orthographic size at which one world unit covers one unit of a screen canvas.
 constexpr float LIFE_SIZE = DEFAULT_HEIGHT / 2;
 constexpr Box MAP_BUTTON{ui::BOTTOM_LEFT, {MARGIN, BANNER_HEIGHT + MARGIN}, Vec2(180)};
@@ -87,7 +87,7 @@ GlobalMapLogic& AddMapLogic(SceneObject& object) {
     auto& map = object.Add<GlobalMapLogic>();
     map._mapCamera = CameraController::Instance->CameraOf(CameraType::GlobalMapCamera);
     map._nearMask = MAP_VIEW | MaskOf(NEAR_MAP_LAYER);
-    map._farMask = MAP_VIEW | MaskOf(FAR_MAP_LAYER);
+    map._farMask = (MAP_VIEW & ~MaskOf(LANDMARK_LAYER)) | MaskOf(FAR_MAP_LAYER);
     map._zoomMin = NEAREST_ZOOM;
     map._zoomLayerBorder = LABEL_BORDER;
     map._zoomMax = FARTHEST_ZOOM;
@@ -99,8 +99,9 @@ GlobalMapLogic& AddMapLogic(SceneObject& object) {
     const Rect bounds = Tables().geography.bounds;
     map.minX = bounds.Min().x;
     map.maxX = bounds.Max().x;
-    map.minZ = bounds.Min().y;
-    map.maxZ = bounds.Max().y;
+    // A little beyond, so that labels at the edge can be brought clear of the screen's.
+    map.minZ = bounds.Min().y - 900;
+    map.maxZ = bounds.Max().y + 400;
     return map;
 }
 
@@ -123,23 +124,22 @@ void AddMapScreen(SceneObject& scene) {
     listener.onEnableMap.Add(&shown, [&shown] { shown.SetActive(true); });
     listener.onDisableMap.Add(&shown, [&shown] { shown.SetActive(false); });
 
-    SceneObject& title = AddPanel(shown, "Title", {ui::TOP, {0, -MARGIN}, {}}).Object();
-    AsColumn(title, 0, {44, 18});
-    AddLabel(title, "Sea Chart", Sized(0, 76), 62);
-    AddLabel(title, "Drag to move, pinch or scroll to zoom", Sized(0, 48), 34, palette::FAINT_INK);
+    const Box besideButton{ui::BOTTOM_RIGHT, {-MARGIN, MAP_BUTTON.offset.y + 40}, {780, 96}};
+    SceneObject& help = AddBox(shown, "Help", besideButton, palette::INK, 48).Object();
+    AddLabel(help, "Drag to move, pinch or scroll to zoom", Inset(20), 38, palette::PAPER);
     AddIconButton(shown, "Close", "close", MAP_BUTTON, palette::RED).Object().Add<GlobalMapStateButton>();
 }
 
-/// A ship's pin stands on its tip.
-void PinShip(SceneObject& ship) {
-    ship.Build("Whereabouts", [](SceneObject& object) {
-        AddMapPin(object, "ship-pin", MAP_LAYER)
-            .Require<ui::Element>()
-            .SetSize(Vec2(130))
-            .SetPivot(ui::BOTTOM)
-            .SetAnchoredPosition({});
-        object.GetInChildren<ui::Canvas>()->sortingOrder = 1;
-    });
+SceneObject& AddPinCanvas(SceneObject& parent, int layer) {
+    SceneObject& canvas = AddWorldCanvas(parent, "MapPin", Vec3(0)).SetLayer(layer);
+    KeepScreenSize(canvas);
+    return canvas;
+}
+
+void PinShip(SceneObject& whereabouts) {
+    SceneObject& canvas = AddPinCanvas(whereabouts, MAP_LAYER);
+    canvas.Require<ui::Canvas>().sortingOrder = 1;
+    AddIcon(canvas, "ship-pin", {.offset = {0, 62}, .size = Vec2(120)});
 }
 
 }  // namespace
@@ -150,7 +150,7 @@ void MakeMap(SceneObject& scene, SceneObject& hud, UIEventHandler& battleEvents)
     cities.nearCanvas = map.Object().AddChild("NearLabels");
     cities.farCanvas = map.Object().AddChild("FarLabels");
     cities.cityTemplate = {"PortLabel", BuildCityLabel};
-    PinShip(PlayerUnit::Instance->Object());
+    PlayerUnit::Instance->Object().Build("Whereabouts", PinShip);
     AddMapScreen(scene);
 
     SceneObject& corner = AddUnlessInBattle(AddElement(hud, "Map corner", MAP_BUTTON).Object(), battleEvents);
@@ -167,9 +167,9 @@ void PutOnMap(Port& port) {
 }
 
 SceneObject& AddMapPin(SceneObject& parent, std::string icon, int layer) {
-    SceneObject& pin = AddWorldCanvas(parent, "MapPin", Vec3(0)).SetLayer(layer);
-    KeepScreenSize(pin);
-    return AddIcon(pin, std::move(icon), Sized(100, 100)).Object();
+    SceneObject& disc = AddPanel(AddPinCanvas(parent, layer), "Disc", Sized(96, 96), 48).Object();
+    AddIcon(disc, std::move(icon), Inset(11));
+    return disc;
 }
 
 }  // namespace content

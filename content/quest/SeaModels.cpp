@@ -11,7 +11,7 @@ namespace {
 
 constexpr Color GOLD = Rgb(0xFFC933), DARK_GOLD = Rgb(0xE09A1A), INK = Rgb(0x17324D);
 constexpr Color STONE = Rgb(0xEFE6D6), WORN_STONE = Rgb(0xC4BAA8), ROCK = Rgb(0x8791A0), VIOLET = Rgb(0x7B4BC9);
-constexpr Color WHALE_BACK = Rgb(0x41699F), WHALE_BELLY = Rgb(0xA9C8E4);
+constexpr Color WHALE_BACK = Rgb(0x5580C4), WHALE_BELLY = Rgb(0xA9C8E4);
 
 Vec3 Around(float degrees, float radius, float y = 0) {
     return Euler(0, degrees, 0) * Vec3(0, y, radius);
@@ -29,10 +29,10 @@ Asset<Mesh> Arrow() {
 
 Asset<Mesh> GoalRing() {
     MeshBuilder mesh;
-    mesh.Ring({}, 0, 58, WithAlpha(WHITE, 0.1f), WithAlpha(WHITE, 0.45f), 32).Ring({}, 58, 70, WHITE, WHITE, 32);
+    mesh.Ring({}, 48, 62, WithAlpha(GOLD, 0), WithAlpha(GOLD, 0.55f), 36).Ring({}, 62, 77, WHITE, WHITE, 36);
     for (float angle = 0; angle < 360; angle += 5) {
         if (int(angle) % 30 == 0) continue;
-        mesh.Quad(Around(angle, 60), Around(angle, 68), Around(angle + 5, 68), Around(angle + 5, 60), GOLD);
+        mesh.Quad(Around(angle, 64), Around(angle, 75), Around(angle + 5, 75), Around(angle + 5, 64), GOLD);
     }
     return mesh.Finish();
 }
@@ -101,6 +101,14 @@ Asset<Mesh> WhaleTail() {
     return mesh.Finish();
 }
 
+Asset<Mesh> WhaleFoam() {
+    MeshBuilder mesh;
+    mesh.At({0, 0, 2}, NO_ROTATION, {1, 1, 1.9f})
+        .Ring({}, 0, 26, WHITE, WHITE, 14)
+        .Ring({}, 26, 36, WithAlpha(WHITE, 0.5f), CLEAR, 14);
+    return mesh.Finish();
+}
+
 Asset<Mesh> GateTower() {
     constexpr float R = GATE_TOWER_RADIUS;
     MeshBuilder mesh;
@@ -119,12 +127,14 @@ Asset<Mesh> GateTower() {
 
 Asset<Mesh> GateLeaf(float length) {
     MeshBuilder mesh;
-    mesh.Box({length / 2, 0.2f, 0}, {length, 0.4f, 36}, WHITE).Box({length / 2, 0, 0}, {length, 44, 22}, VIOLET);
-    mesh.BevelBox({length / 2, 44, 0}, {length, 7, 28}, 2, STONE).Box({length / 2, 18, 0}, {length, 5, 24}, DARK_GOLD);
-    const int bays = std::max(int(length / 42), 1);
+    const float middle = length / 2;
+    mesh.Box({middle, 0.2f, 0}, {length, 0.4f, 58}, WHITE)
+        .Taper({middle, 0, 0}, {length, 12, 50}, {length, 42}, WORN_STONE);
+    mesh.Taper({middle, 12, 0}, {length, 34, 40}, {length, 16}, VIOLET).Box({middle, 46, 0}, {length, 4, 12}, GOLD);
+    const int bays = std::max(int(length / 66), 1);
     for (int i = 1; i <= bays; ++i) {
-        const float x = length * float(i) / float(bays) - 7;
-        mesh.BevelBox({x, 0, 0}, {14, 56, 32}, 2, WORN_STONE).Cone({x, 56, 0}, 7, 15, GOLD, 4);
+        const float x = length * float(i) / float(bays) - 9;
+        mesh.Taper({x, 0, 0}, {18, 56, 54}, {16, 24}, STONE).Cone({x, 56, 0}, 9, 20, GOLD, 4);
     }
     return mesh.Finish();
 }

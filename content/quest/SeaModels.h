@@ -24,6 +24,8 @@ engine::Asset<engine::Mesh> StandingStones(engine::Color runes);
 engine::Asset<engine::Mesh> WhaleBody();
 /// With its joint at the origin.
 engine::Asset<engine::Mesh> WhaleTail();
+/// Around its body, on the water.
+engine::Asset<engine::Mesh> WhaleFoam();
 inline constexpr engine::Vec3 WHALE_TAIL_JOINT{0, 1, -30};
 inline constexpr engine::Vec3 WHALE_BLOWHOLE{0, 19, 16};
 

@@ -9,7 +9,6 @@
 #include "content/quest/QuestRows.h"
 #include "content/quest/SeaModels.h"
 #include "content/scenes/PartScene.h"
-#include "content/ship/CameraRig.h"
 #include "content/sounds/Sounds.h"
 #include "content/widgets/Widgets.h"
 #include "content/zones/Zones.h"
@@ -72,15 +71,12 @@ public:
         return point;
     }
 
-    /// With an arrow that bobs over the place.
-    TutorialPoint& AddMarked(std::string name, Vec3 place, const Hint& hint) {
+    /// With a golden ring around the place.
+    TutorialPoint& AddMarked(std::string name, Vec3 place, const Hint& hint, float ringScale = 1) {
         TutorialPoint& point = Add(std::move(name), place, hint);
-        const Vec3 screenUp = Euler(CAMERA_TILT, 0, 0) * UP;
-        SceneObject& marker =
-            AddModel(point.Object(), "Marker", _arrow, screenUp * 85.f + Euler(CAMERA_TILT, 0, 0) * FORWARD * -120.f)
-                .Object();
-        marker.SetLayer(DETAIL_LAYER).SetLocalEulerAngles({70 - CAMERA_TILT, 180, 0}).SetLocalScale(Vec3(1.7f));
-        AddSway(marker, screenUp * 22.f, 0.45f);
+        SceneObject& ring = AddModel(point.Object(), "Ring", _ring, UP * 1.5f, Material::Unlit()).Object();
+        AddSpin(ring.SetLayer(DETAIL_LAYER).SetLocalScale(Vec3(ringScale)), 9);
+        AddTwinkle(ring, 110);
         return point;
     }
 
@@ -109,7 +105,7 @@ private:
     TutorialLogic& _logic;
     SceneObject& _screen;
     Ref<SceneObject> _card;
-    Asset<Mesh> _arrow = models::Arrow();
+    Asset<Mesh> _ring = models::GoalRing();
 };
 
 Port& PortNamed(const PartScene& part, const std::string& name) {
@@ -147,9 +143,6 @@ void AddSteering(TutorialLogic& logic, StepList& steps, Vec2 mark) {
         "Tutorial: steer", AtHeight(mark),
         {"hand", "Take the helm!", "Touch and drag anywhere to steer.<br>Follow the arrow to the golden ring."});
     EndOnArrival(logic, point, 110);
-    SceneObject& ring = AddModel(point.Object(), "Ring", models::GoalRing(), UP, Material::Unlit()).Object();
-    AddSpin(ring, 9);
-    AddTwinkle(ring, 100);
 
     SceneObject& pad =
         AddBox(steps.Card(), "Pad", {ui::BOTTOM, {0, 430}, Vec2(280)}, WithAlpha(WHITE, 0.3f), 140).Object();
@@ -190,15 +183,16 @@ void MakeTutorial(const PartScene& part, const TutorialRow& row) {
 
     AddSteering(logic, steps, row.firstMark);
     addLoading("Tutorial: load", {cargo, "Load cargo at " + row.loadAt,
-                                  "Sail into the frame and let go.<br>Wait there until your hold is full."});
+                                  "Sail into the ring and let go.<br>Wait there until your hold is full."});
     addSelling("Tutorial: sell", {"coin", "Sell it at " + row.sellAt,
-                                  "Follow the arrow up the coast,<br>then let go in the frame to sell it all."});
+                                  "Follow the arrow up the coast,<br>then let go in the ring to sell it all."});
 
     CloudPack& cloud = *part.clouds.at(row.cloud);
     EndOnceOpen(logic,
                 steps.AddMarked("Tutorial: open a cloud", cloud.Object().Position(),
                                 {"cloud-open", "Clear the clouds",
-                                 "Stop in the frame to pay with coins.<br>Short of coins? Ship another load."}),
+                                 "Stop in the ring to pay with coins.<br>Short of coins? Ship another load."},
+                                1.45f),
                 cloud);
 
     addLoading("Tutorial: load again",
@@ -208,10 +202,10 @@ void MakeTutorial(const PartScene& part, const TutorialRow& row) {
     AddUpgrade(logic, steps);
 
     TutorialPoint& last =
-        steps.AddMarked("Tutorial: sail on", PortNamed(part, row.sailOnTo).Object().ToWorld(FORWARD * 300.f),
+        steps.AddMarked("Tutorial: sail on", PortNamed(part, row.sailOnTo).Object().ToWorld(FORWARD * 260.f),
                         {"map", "Sail on to " + row.sailOnTo,
-                         "New ports lie under the clouds.<br>The map shows what each one trades."});
-    EndOnArrival(logic, last, 260);
+                         "Earn more, build ports, clear every cloud.<br>The map shows what each port trades."});
+    EndOnArrival(logic, last, 160);
     // A restart at this step has hidden the button again.
     last.OnActivated.Add(&logic, &TutorialLogic::EnableUpgradeButton);
     last.OnCompleted.Add(Sounding(sounds::Fanfare()));

@@ -106,7 +106,7 @@ void AddRewardText(WorldOpenProgressbarUI& bar) {
 }
 
 void MakeProgressBar(SceneObject& screen) {
-    SceneObject& object = AddElement(screen, "World opening", {ui::TOP, {0, -450}}).Object();
+    SceneObject& object = AddElement(screen, "World opening", {ui::TOP, {0, -570}}).Object();
     auto& bar = object.Add<WorldOpenProgressbarUI>();
     bar._delayBeforeHide = 1.9f;
     bar._delayBeforeHideCoins = 1.5f;

@@ -1,5 +1,6 @@
 #include "content/scenes/PartScene.h"
 
+#include "content/Layers.h"
 #include "content/battle/Pirates.h"
 #include "content/clouds/Clouds.h"
 #include "content/ports/Ports.h"
@@ -19,7 +20,7 @@ SceneObject& PartScene::Place(const Site& site) const {
 }
 
 void BuildPartScene(SceneObject& scene, const PartRow& row) {
-    PartScene part{row, scene, scene.AddChild("Contents")};
+    PartScene part{row, scene, scene.AddChild("Contents").SetLayer(LANDMARK_LAYER)};
     MakeClouds(part);
     MakePorts(part);
     for (const ConverterRow& converter : row.converters) MakeConverter(part.Place(converter.plant.site), converter);

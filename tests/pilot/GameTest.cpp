@@ -9,7 +9,8 @@ using namespace game;
 GameTest::~GameTest() {
     Quit();
     const auto errors = TakeErrors();
-    for (const std::string& error : errors) EXPECT_TRUE(pilot::IsRefusedAdvert(error)) << "An error was logged: " << error;
+    for (const std::string& error : errors)
+        EXPECT_TRUE(pilot::IsRefusedAdvert(error)) << "An error was logged: " << error;
 }
 
 void GameTest::Start(const SaveEdit& prepare, double secondsAway) {
@@ -42,6 +43,7 @@ void GameTest::Quit() {
 
 void GameTest::SkipTutorial(SaveGame& save) {
     save.TutorialData.TutorialCompleted = true;
+    save.PlayerTargetData = {};
 }
 
 void GameTest::PutShipAt(engine::Vec2 place) {

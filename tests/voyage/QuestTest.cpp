@@ -62,11 +62,13 @@ protected:
         return std::ranges::count_if(Gate().crystals,
                                      [](const auto& socket) { return socket->Object().LocalScale().x > 0; });
     }
-    static GetArtifactHolder& Shrine(std::size_t index) { return *All<GetArtifactHolder>().at(index); }
-    static GiveArtifactHolder& Keeper(std::size_t index) {
-        return Nearest<GiveArtifactHolder>(
-            [&](auto& keeper) { return keeper.ArtifactId() == Shrine(index).ArtifactId(); });
+    template <class Holder>
+    static Holder& HolderOf(std::size_t artifact) {
+        const std::string& id = content::Artifacts()->Artifacts().at(artifact)->Id();
+        return Nearest<Holder>([&](Holder& holder) { return holder.ArtifactId() == id; });
     }
+    static GetArtifactHolder& Shrine(std::size_t artifact) { return HolderOf<GetArtifactHolder>(artifact); }
+    static GiveArtifactHolder& Keeper(std::size_t artifact) { return HolderOf<GiveArtifactHolder>(artifact); }
     static std::vector<ArtifactState> States() {
         std::vector<ArtifactState> states;
         for (const auto& artifact : content::Artifacts()->Artifacts()) states.push_back(artifact->State());
@@ -92,7 +94,7 @@ TEST_F(QuestTest, ArtifactsAreCarriedHomeAcrossRestartsAndTheirCrystalsOpenTheWa
     StartBeforeTheGate();
     for (std::size_t i = 0; i < States().size(); ++i) {
         Visit(Shrine(i));
-        ASSERT_EQ(States()[i], Ship);
+        ASSERT_EQ(States()[i], Ship) << Shrine(i).ArtifactId();
         EXPECT_TRUE(Shrine(i).artifact->Object().IsWithin(test::Ship().Object()));
 
         Restart();
@@ -158,11 +160,11 @@ TEST_F(QuestTest, AKeeperBeckonsAsksThanksAndPointsOnAndIsHeardEachTime) {
     EXPECT_EQ(giver.bubbleTween->Object().LocalScale(), Vec3(0));
 }
 
-TEST_F(QuestTest, TheGateRestoresItsSocketsAndMakesUpForLostCrystals) {
+TEST_F(QuestTest, TheGateRestoresItsSocketsMakesUpForLostCrystalsAndSurvivesTooMany) {
     struct Case {
         int held, paid, heldAfter, lit;
     };
-    for (const Case& row : {Case{0, 1, 2, 1}, Case{3, 1, 3, 1}, Case{1, 2, 1, 2}, Case{0, 7, 0, 3}}) {
+    for (const Case& row : {Case{0, 1, 2, 1}, Case{3, 1, 3, 1}, Case{1, 2, 1, 2}}) {
         SCOPED_TRACE(fmt::format("{} held, {} paid", row.held, row.paid));
         StartBeforeTheGate([&](SaveGame& save) {
             DeliverAll(save);
@@ -171,14 +173,15 @@ TEST_F(QuestTest, TheGateRestoresItsSocketsAndMakesUpForLostCrystals) {
         });
         EXPECT_EQ(Crystals(), row.heldAfter);
         EXPECT_EQ(LitSockets(), row.lit);
-        EXPECT_EQ(PlaceOf(*Gate().currencyHolder), PlaceOf(*Gate().crystals[std::size_t(row.lit) % 3]));
+        EXPECT_EQ(PlaceOf(*Gate().currencyHolder), PlaceOf(*Gate().crystals[std::size_t(row.lit)]));
     }
-    Gate().currencyHolder->AddMoney(1);
+    for (int more = 0; more < 4; ++more) Gate().currencyHolder->AddMoney(1);
     player->Wait(1);
     EXPECT_EQ(LitSockets(), 3);
 }
 
 TEST_F(QuestTest, AnOldSaveFileKeepsItsErrandsAndGetsItsCrystalOnce) {
+    options.application.isDevelopmentBuild = true;  // Its save file is not scrambled.
     // The first artifact was delivered, and the other two taken.
     files::Write(dataFolder.Path() / "Prog" / "SData.json", R"({
         "MoneyCount": 12, "UpgradeLevels": [5, 0, 0], "TutorialData": {"TutorialCompleted": true},

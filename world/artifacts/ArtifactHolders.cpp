@@ -14,9 +14,14 @@ namespace game {
 using namespace engine;
 
 void BaseArtifactHolder::Created() {
-    artifactData = container->GetArtifactDataById(artifactId);
-    if (!artifactData) return Log::Error("Can't find {} in container", artifactId);
-    trigger->OnTriggerEnterEvent.Add(this, &BaseArtifactHolder::OnEnterPlayer);
+    artifactData = GetArtifactData();
+    if (artifactData) trigger->OnTriggerEnterEvent.Add(this, &BaseArtifactHolder::OnEnterPlayer);
+}
+
+ArtifactData* BaseArtifactHolder::GetArtifactData() const {
+    game::ArtifactData* found = container->GetArtifactDataById(artifactId);
+    if (!found) Log::Error("Can't find {} in container", artifactId);
+    return found;
 }
 
 bool BaseArtifactHolder::PlaceObject(Ref<IMoveableObject> object) {

@@ -35,6 +35,7 @@ public:
 
 private:
     void Created() override;
+    game::ArtifactData* GetArtifactData() const;
     virtual void OnEnterPlayer(PlayerUnit& player) = 0;
 
     game::ArtifactData* artifactData = nullptr;
