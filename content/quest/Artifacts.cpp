@@ -5,7 +5,7 @@
 #include "content/cargo/Currency.h"
 #include "content/effects/Effects.h"
 #include "content/quest/MapView.h"
-#include "content/quest/Motion.h"
+#include "content/effects/Motion.h"
 #include "content/quest/SeaModels.h"
 #include "content/scenes/PartScene.h"
 #include "content/ship/ShipBody.h"
@@ -100,9 +100,9 @@ void AddArrow(PlayerUnit& ship) {
     reach._staticRadius = ShipLength(0) / 2 + 42;
     reach._multLevelLength = hull::SEGMENT_LENGTH / 2;
 
-    SceneObject& model = AddModel(arm, "Model", models::Arrow(), UP * 8.f).Object();
-    AddSway(model, FORWARD * 7.f, 0.5f);
-    model.Add<WorldUIObject>();
+    MeshRenderer& model = AddModel(arm, "Model", models::Arrow(), UP * 8.f);
+    SwayWhileSeen(model, 1, FORWARD * 7.f);
+    model.Object().Add<WorldUIObject>();
 }
 
 SceneObject& PlaceIslet(const PartScene& part, const Site& site, Asset<Mesh> mesh) {
@@ -218,8 +218,9 @@ void MakeShrine(const PartScene& part, const ArtifactRow& row) {
 void MakeKeeper(const PartScene& part, const KeeperRow& row) {
     const Relic relic = RelicOf(row.artifact);
     SceneObject& islet = PlaceIslet(part, row.site, models::KeeperIslet(relic));
-    SceneObject& keeper = AddModel(islet, "Keeper", models::Keeper(relic), models::KEEPER_SPOT * ISLET_SCALE).Object();
-    AddSway(keeper.SetLocalScale(Vec3(2)), UP * 3.f, 0.45f);
+    MeshRenderer& keeper = AddModel(islet, "Keeper", models::Keeper(relic), models::KEEPER_SPOT * ISLET_SCALE);
+    keeper.Object().SetLocalScale(Vec3(2));
+    SwayWhileSeen(keeper, 0.9f, UP * 3.f);
     AddSpeechBubble(islet, row, relic);
 
     auto& holder = AddHolder<GiveArtifactHolder>(islet, row.artifact, relic);

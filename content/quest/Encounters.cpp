@@ -4,7 +4,7 @@
 #include "content/Models.h"
 #include "content/effects/Effects.h"
 #include "content/quest/MapView.h"
-#include "content/quest/Motion.h"
+#include "content/effects/Motion.h"
 #include "content/quest/SeaModels.h"
 #include "content/scenes/PartScene.h"
 #include "content/sounds/Sounds.h"
@@ -42,7 +42,9 @@ void DressPortal(SceneObject& portal, const PortalRow& row) {
     const Color glow = row.leadsToBlueWater ? Rgb(0x9BFFF0) : Rgb(0xC98BFF);
     const Asset<Mesh> water = row.leadsToBlueWater ? models::Whirlpool(palette::DARK_SEA, glow)
                                                    : models::Whirlpool(palette::DEEP_SEA, Rgb(0x2A1260));
-    AddSpin(AddModel(portal, "Whirlpool", water).Object().SetLocalScale(Vec3(PORTAL_SCALE)), 4);
+    MeshRenderer& whirlpool = AddModel(portal, "Whirlpool", water);
+    whirlpool.Object().SetLocalScale(Vec3(PORTAL_SCALE));
+    SpinWhileSeen(whirlpool, 4, UP);
     AddModel(portal, "Stones", models::StandingStones(glow)).Object().SetLocalScale(Vec3(PORTAL_SCALE));
     AddTwinkle(portal.AddChild("Twinkle", UP * 20.f), 130, glow);
     AddOutlinedLabel(AddSign(portal, FORWARD * -135.f), "To " + row.destination, Sized(560, 70), 52);

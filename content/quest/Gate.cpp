@@ -5,7 +5,7 @@
 #include "content/effects/Effects.h"
 #include "content/quest/Artifacts.h"
 #include "content/quest/MapView.h"
-#include "content/quest/Motion.h"
+#include "content/effects/Motion.h"
 #include "content/quest/QuestRows.h"
 #include "content/quest/SeaModels.h"
 #include "content/scenes/PartScene.h"
@@ -45,8 +45,9 @@ void AddTowers(SceneObject& gate, float width) {
         SceneObject& object = AddModel(gate, "Tower", tower, RIGHT * (side * width / 2)).Object();
         AddShadow(gate, object.LocalPosition() + Vec3(-15, 10, 15), Vec2(3 * models::GATE_TOWER_RADIUS));
         object.SetLocalScale(Vec3(TOWER_SCALE));
-        SceneObject& beacon = AddModel(object, "Beacon", gem, UP * (models::GATE_TOWER_HEIGHT + 30)).Object();
-        AddSpin(beacon.SetLocalScale(Vec3(66)), 8);
+        MeshRenderer& beacon = AddModel(object, "Beacon", gem, UP * (models::GATE_TOWER_HEIGHT + 30));
+        beacon.Object().SetLocalScale(Vec3(66));
+        SpinWhileSeen(beacon, 8, UP);
     }
 }
 
@@ -123,19 +124,6 @@ void AddReveal(SceneObject& parent, const SceneObject& gate, const CloudPack& cl
     shower.container = Artifacts();
 }
 
-void AddSignpost(const PartScene& part, const GateRow& row) {
-    SceneObject& post = part.Place(row.signpost);
-    AddModel(post, "Buoy", models::Buoy()).Object().SetLocalScale(Vec3(1.4f));
-    SceneObject& board = AddPanel(AddSign(post, UP * 110.f), "Board", Sized(400, 130)).Object();
-    AddIcon(board, "gate", {ui::LEFT, {18, 0}, Vec2(100)});
-    AddLabel(board, "The gate lies<br>to the east", {ui::RIGHT_EDGE, {-18, 0}, {250, 100}}, 40);
-
-    // Outside what the continent hides, so that it hears of every delivery.
-    auto& pointer = part.root.Add<PlayerArrowOnArtifactsComplete>();
-    pointer.target = post;
-    pointer.container = Artifacts();
-}
-
 /// Between the two borders both continents are shown, so that neither is seen to appear or vanish.
 void AddBorder(SceneObject& parent, const GateRow& row, float side,
                std::vector<ContinentCloudsTrigger::DirectionTypePair> crossings) {
@@ -159,7 +147,6 @@ void MakeGate(const PartScene& part, const GateRow& row) {
     AddBarriers(gate, row, cloud);
     AddMapPin(gate.AddChild("Beside the gate", RIGHT * row.width), "gate", MAP_LAYER);
     AddReveal(part.root, gate, cloud);
-    AddSignpost(part, row);
 
     AddBorder(
         part.root, row, -1,
@@ -167,6 +154,19 @@ void MakeGate(const PartScene& part, const GateRow& row) {
     AddBorder(
         part.root, row, 1,
         {{Direction::Forward, Continent::Europe, true, true}, {Direction::Backward, Continent::America, true, false}});
+}
+
+void MakeSignpost(const PartScene& part, const Site& site) {
+    SceneObject& post = part.Place(site);
+    AddModel(post, "Buoy", models::Buoy()).Object().SetLocalScale(Vec3(1.4f));
+    SceneObject& board = AddPanel(AddSign(post, UP * 110.f), "Board", Sized(400, 130)).Object();
+    AddIcon(board, "gate", {ui::LEFT, {18, 0}, Vec2(100)});
+    AddLabel(board, "The gate lies<br>to the east", {ui::RIGHT_EDGE, {-18, 0}, {250, 100}}, 40);
+
+    // Outside what the continent hides, so that it hears of every delivery.
+    auto& pointer = part.root.Add<PlayerArrowOnArtifactsComplete>();
+    pointer.target = post;
+    pointer.container = Artifacts();
 }
 
 }  // namespace content

@@ -31,6 +31,7 @@ void MakeQuest(const PartScene& part) {
     for (const KeeperRow& row : quest.keepers) MakeKeeper(part, row);
     for (const PortalRow& row : quest.portals) MakePortal(part, row);
     if (quest.gate) MakeGate(part, *quest.gate);
+    if (quest.signpost) MakeSignpost(part, *quest.signpost);
     if (quest.tutorial) MakeTutorial(part, *quest.tutorial);
 }
 

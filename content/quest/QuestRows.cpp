@@ -28,7 +28,7 @@ Site ReadWhale(const Row& row, PartReader& part) {
 
 GateRow ReadGate(const Row& row, PartReader& part) {
     GateRow gate{part.ReadSite(row), part.ReadReference(row, "cloud"), row.AtLeast("width", 200.f),
-                 row.AtLeast("border_distance", 0.f), part.ReadSite(row.Table("signpost"))};
+                 row.AtLeast("border_distance", 0.f)};
     part.ClearGround(gate.site.at, gate.width);
     return gate;
 }
@@ -44,6 +44,7 @@ QuestRows ReadQuest(const Row& file, PartReader& part) {
     QuestRows quest{file.ReadEach("artifact", ReadArtifact, part), file.ReadEach("keeper", ReadKeeper, part),
                     file.ReadEach("portal", ReadPortal, part), file.ReadEach("whale", ReadWhale, part)};
     if (file.Has("gate")) quest.gate = ReadGate(file.Table("gate"), part);
+    if (file.Has("signpost")) quest.signpost = part.ReadSite(file.Table("signpost"));
     if (file.Has("tutorial")) quest.tutorial = ReadTutorial(file.Table("tutorial"), part);
     return quest;
 }

@@ -40,8 +40,6 @@ struct GateRow {
     float width = 0;
     /// From the gate to the continents' borders on either side.
     float borderDistance = 0;
-    /// Where the arrow leads after each delivery.
-    Site signpost;
 };
 
 /// The places that the tutorial leads to.
@@ -58,6 +56,8 @@ struct QuestRows {
     std::vector<PortalRow> portals;
     std::vector<Site> whales;
     std::optional<GateRow> gate;
+    /// Tells the way to the gate. The arrow leads here after each delivery.
+    std::optional<Site> signpost;
     std::optional<TutorialRow> tutorial;
 };
 

@@ -5,7 +5,7 @@
 #include "content/cargo/ContainerModels.h"
 #include "content/effects/Effects.h"
 #include "content/hud/UpgradeScreen.h"
-#include "content/quest/Motion.h"
+#include "content/effects/Motion.h"
 #include "content/quest/QuestRows.h"
 #include "content/quest/SeaModels.h"
 #include "content/scenes/PartScene.h"
@@ -74,9 +74,9 @@ public:
     /// With a golden ring around the place.
     TutorialPoint& AddMarked(std::string name, Vec3 place, const Hint& hint, float ringScale = 1) {
         TutorialPoint& point = Add(std::move(name), place, hint);
-        SceneObject& ring = AddModel(point.Object(), "Ring", _ring, UP * 1.5f, Material::Unlit()).Object();
-        AddSpin(ring.SetLayer(DETAIL_LAYER).SetLocalScale(Vec3(ringScale)), 9);
-        AddTwinkle(ring, 110);
+        MeshRenderer& ring = AddModel(point.Object(), "Ring", _ring, UP * 1.5f, Material::Unlit());
+        AddTwinkle(ring.Object().SetLayer(DETAIL_LAYER).SetLocalScale(Vec3(ringScale)).AddChild("Twinkle"), 110);
+        SpinWhileSeen(ring, 9, UP);
         return point;
     }
 
