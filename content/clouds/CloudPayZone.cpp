@@ -34,7 +34,7 @@ PricePanel AddPanelOver(SceneObject& zone, const CloudRow& row) {
     SceneObject& place = zone.AddChild("Price tag", {0, 50, 95});
     auto& scaler = place.Add<GlobalMapObjectScaler>();
     scaler.minScale = 1.5f;
-    scaler.maxScale = 14;
+    scaler.maxScale = 8;
     place.SetLocalScale(Vec3(scaler.minScale));
 
     const PricePanel panel = AddPricePanel(place, {}, row.name);
