@@ -94,7 +94,7 @@ void Battlements(MeshBuilder& mesh, Vec3 size, Color color) {
 
 Vec3 House(MeshBuilder mesh, const Style& style, Rng& rng) {
     const int floors = rng.Range(std::max(1, style.mostFloors - 1), style.mostFloors + 1);
-    const Vec3 size{rng.Range(17.f, 25.f), FLOOR * float(floors) + 1, rng.Range(19.f, 26.f)};
+    const Vec3 size{rng.Range(16.f, 22.f), FLOOR * float(floors) + 1, rng.Range(18.f, 24.f)};
     const Color wall = rng.Pick(style.walls), tiles = rng.Pick(style.roofs);
     const float rise = size.x * rng.Range(0.38f, 0.55f);
     Storeys(mesh, size, wall);

@@ -10,9 +10,9 @@ namespace content {
 class PortLayout {
 public:
     static constexpr float DECK_HEIGHT = 12;
-    static constexpr float QUAY_FRONT = 26, QUAY_BACK = -70;
-    static constexpr float YARD_Z = -2, BUILDINGS_Z = -48;
-    static constexpr float ZONES_Z = 88;
+    static constexpr float QUAY_FRONT = 26, QUAY_BACK = -56;
+    static constexpr float YARD_Z = 0, BUILDINGS_Z = -38;
+    static constexpr float ZONES_Z = 82;
     /// Far enough out for the longest ship to touch no zone.
     static constexpr float ANCHORAGE_Z = 245;
 
@@ -32,6 +32,13 @@ public:
     /// Without a berth of its own, the office stands in the gap between imports and exports.
     float OfficeX() const { return BerthX(float(_office) - (_hasOfficeBerth ? 0 : 0.5f)); }
     float CityX() const { return OfficeX() + ZONE_SPACING; }
+
+    /// Beyond the top or the bottom of the port as the player sees it, whichever way that faces.
+    engine::Vec3 NamePlateAt(float heading) const {
+        const engine::Vec3 north = engine::Euler(0, -heading, 0) * engine::FORWARD;
+        if (std::abs(north.z) > std::abs(north.x)) return {0, north.z < 0 ? 70 : 0, -235};
+        return {std::copysign(QuayLength() / 2 + 20, north.x), 70, -30};
+    }
 
     static engine::Vec3 ZoneAt(float x) { return {x, 0, ZONES_Z}; }
     static engine::Vec3 YardAt(float x) { return {x, DECK_HEIGHT + 0.3f, YARD_Z}; }

@@ -42,11 +42,11 @@ const Style& StyleOf(PortRow::Style style) {
          3},
         {{Rgb(0xFFF6E2), Rgb(0xF2D3A0), Rgb(0xE9B583)}, {Rgb(0x2B8FEA), Rgb(0xE5733F), Rgb(0x2FB3A6)}, {Flat}, 2},
         {{Rgb(0xCF7A5C), Rgb(0xB9654A), Rgb(0xF3E6CD), Rgb(0xE0A477)},
-         {Rgb(0x566A85), Rgb(0x6E7F98), Rgb(0x4FA592)},
+         {Rgb(0x5F86B8), Rgb(0xC9573F), Rgb(0x4FB39C)},
          {Gable},
          3},
         {{Rgb(0xFFF6E5), Rgb(0xCF4A3C), Rgb(0xF2B844), Rgb(0xCF4A3C), Rgb(0x5C93C9)},
-         {Rgb(0x4A586E), Rgb(0x6B5148), Rgb(0x4FA592)},
+         {Rgb(0x58709A), Rgb(0xB5543F), Rgb(0x4FA592)},
          {Gable},
          2},
         {{Rgb(0x9AA0B5), Rgb(0x8A8399), Rgb(0xA8B5B0)}, {Rgb(0x4B3F6B), Rgb(0x3B4A5C), Rgb(0x3F7F7A)}, {Gable, Hip}, 2},
@@ -91,7 +91,7 @@ void Pave(Scenery& scenery, Vec2 lot, Rng& rng) {
 /// Where the stock of a berth stands, marked in the colour of its cargo.
 void PaintYard(MeshBuilder& mesh, float x, Color cargo) {
     const Vec3 at{x, 0.1f, PortLayout::YARD_Z};
-    mesh.Patch(at, {106, 38}, cargo).Patch(at + UP * 0.05f, {102, 34}, Lerp(cargo, Rgb(0xC4C2BC), 0.8f));
+    mesh.Patch(at, {106, 35}, cargo).Patch(at + UP * 0.05f, {102, 31}, Lerp(cargo, Rgb(0xC4C2BC), 0.8f));
 }
 
 }  // namespace
@@ -148,7 +148,7 @@ SceneObject& PortLooks::AddHarbour(SceneObject& parent) {
         deck.Place({x + away * 26, PortLayout::BUILDINGS_Z}, 0, [&](MeshBuilder mesh) {
             return buildings::Shed(mesh, _rng.Range(44.f, 64.f), _rng.Pick(_style.roofs));
         });
-        deck.Place({x - away * 17, PortLayout::BUILDINGS_Z + 8}, _rng.Range(-25.f, 25.f),
+        deck.Place({x - away * 17, PortLayout::BUILDINGS_Z + 4}, _rng.Range(-25.f, 25.f),
                    [&](MeshBuilder mesh) { return dockside::Lorry(mesh, CargoColor(cargo)); });
         deck.Place({x - away * 31, PortLayout::BUILDINGS_Z - 6}, 0,
                    [&](MeshBuilder mesh) { return dockside::Crates(mesh, _rng); });
@@ -168,7 +168,7 @@ SceneObject& PortLooks::AddHarbour(SceneObject& parent) {
 }
 
 SceneObject& PortLooks::AddOffice(SceneObject& parent) const {
-    Scenery office(parent.AddChild("Office", ON_DECK + Vec3(_layout.OfficeX(), 0, PortLayout::BUILDINGS_Z - 4)));
+    Scenery office(parent.AddChild("Office", ON_DECK + Vec3(_layout.OfficeX(), 0, PortLayout::BUILDINGS_Z - 2)));
     office.Place({}, 0, [&](MeshBuilder mesh) { return buildings::HarbourOffice(mesh, _style, CranePaint()); });
     return office.Finish("Model");
 }
@@ -179,7 +179,7 @@ SceneObject& PortLooks::AddQuarter(SceneObject& parent, int level) {
         if (lot == _townLots[std::min<std::size_t>(2, _townLots.size() - 1)]) {
             Pave(quarter, lot, _rng);
             // Whichever way the port faces, its landmark turns its best side south, to the viewer.
-            const float toSouth = 90 * std::round((180 - _row.site.heading) / 90);
+            const float toSouth = 205 - _row.site.heading;
             quarter.Place(lot, toSouth, [&](MeshBuilder mesh) { return DrawLandmark(mesh, _row.landmark, _style); });
         } else if (_rng.Value() < 0.22f) {
             quarter.Place(lot + _rng.InsideUnitCircle() * 6.f, _rng.Range(0.f, 360.f), [&](MeshBuilder mesh) {
@@ -188,7 +188,7 @@ SceneObject& PortLooks::AddQuarter(SceneObject& parent, int level) {
             });
         } else {
             Pave(quarter, lot, _rng);
-            quarter.Place(lot + _rng.InsideUnitCircle() * 4.f, 90.f * float(_rng.Range(0, 4)),
+            quarter.Place(lot + _rng.InsideUnitCircle() * 2.f, 90.f * float(_rng.Range(0, 4)) + _rng.Range(12.f, 34.f),
                           [&](MeshBuilder mesh) { return buildings::House(mesh, _style, _rng); });
         }
     }
@@ -201,7 +201,7 @@ SceneObject& PortLooks::AddCityQuarter(SceneObject& parent, int level) {
     // The first towers stand where the low houses stood.
     for (const Vec2& lot : ShareOf(_cityLots, std::max(level - 1, 0), count, 1.f / float(count))) {
         Pave(quarter, lot, _rng);
-        quarter.Place(lot, 0, [&](MeshBuilder mesh) {
+        quarter.Place(lot, 20, [&](MeshBuilder mesh) {
             return level == 0 ? buildings::House(mesh, _style, _rng)
                               : buildings::Highrise(mesh, _rng.Range(3 + level, 6 + 2 * level), _rng);
         });
@@ -215,11 +215,11 @@ SceneObject& PortLooks::AddSiteDecor(SceneObject& parent) {
     for (int berth = 0; berth < _layout.BerthCount(); ++berth) {
         const float x = _layout.BerthX(float(berth));
         Scenery plot(decor);
-        dockside::Fence(plot.Mesh(), {ZONE_SPACING - 16, 76});
-        plot.Place({-24, -14}, 0, [&](MeshBuilder mesh) {
+        dockside::Fence(plot.Mesh(), {ZONE_SPACING - 16, 66});
+        plot.Place({-24, -12}, 0, [&](MeshBuilder mesh) {
             return dockside::Scaffolding(mesh, {_rng.Range(38.f, 52.f), _rng.Range(16.f, 28.f), 26});
         });
-        plot.Place({_rng.Range(-30.f, 30.f), 21}, _rng.Range(-30.f, 30.f), dockside::BuildingMaterials);
+        plot.Place({_rng.Range(-30.f, 30.f), 19}, _rng.Range(-30.f, 30.f), dockside::BuildingMaterials);
         if (berth % 2 == 0) {
             plot.Place({34, -14}, _rng.Range(140.f, 260.f), dockside::TowerCrane);
         } else {

@@ -1,6 +1,7 @@
 #include "content/ports/PortRow.h"
 
 #include "content/ports/PortLayout.h"
+#include "core/save/SaveGame.h"
 
 namespace content {
 
@@ -23,6 +24,10 @@ void CheckTrade(const Row& row, const PortRow& port) {
     for (const TradeRow& trade : port.imports) {
         if (std::ranges::count(port.exports, trade.type, &TradeRow::type)) row.Fail("imports", "names an export");
     }
+    const auto isFlag = [](int flag) { return flag >= 0 && flag < std::ssize(game::SaveGame().SpecialsSave); };
+    if (!port.specialFlags.empty() && (port.specialFlags.size() != 2 || !std::ranges::all_of(port.specialFlags, isFlag))) {
+        row.Fail("special_flags", "must be two of the save's one-shot flags");
+    }
 }
 
 void ClearGround(const PortRow& port, PartReader& part) {
@@ -41,6 +46,7 @@ PortRow ReadPort(const Row& row, PartReader& part) {
         .imports = ReadTrades(row, "imports"),
         .stock = row.Has("stock") ? row.AtLeast("stock", 1) : DEFAULT_STOCK,
         .refill = row.Has("refill") ? row.AtLeast("refill", 1.f) : DEFAULT_REFILL,
+        .specialFlags = row.Get("special_flags", std::vector<int>()),
         .build = row.Has("build") ? ReadPrice(row.Table("build")) : PriceRow(),
         .builtAfter = row.Get("built_after", std::vector<std::string>()),
         .levels = row.ReadEach("levels", ReadPrice),

@@ -27,6 +27,9 @@ struct PortRow {
     int stock = 0;
     float refill = 0;
 
+    /// Set where special cargo can be bought only once: the one-shot flags for "on offer" and for "bought".
+    std::vector<int> specialFlags;
+
     /// Empty for a port that stands from the start, or that is built for free once those of `builtAfter` stand.
     PriceRow build;
     std::vector<std::string> builtAfter;

@@ -13,6 +13,8 @@
 #include "content/zones/TradeZones.h"
 #include "core/buildables/UnlockByOtherBuildables.h"
 #include "core/cargo/ContainersManager.h"
+#include "core/cargo/SpecialCargoBuyZoneLogic.h"
+#include "core/save/SpecialObjectSaver.h"
 #include "core/levels/ObjectsByLevel.h"
 #include "core/levels/UpgradableCity.h"
 #include "core/ports/Port.h"
@@ -45,6 +47,15 @@ Int3 StockSize(const PortRow& row, ContainerTypes type, int level) {
     const int rows = std::clamp(row.stock / (2 * WIDTH), 1, MOST_STOCK_ROWS);
     const int layers = std::max(1, row.stock / (rows * WIDTH));
     return {WIDTH, std::min(layers + level, ContainersManager::C_MAXSIZE_Y), rows};
+}
+
+bool IsSoldOnce(const PortRow& row, ContainerTypes type) {
+    return type == ContainerTypes::Special && !row.specialFlags.empty();
+}
+
+float RefillSeconds(const PortRow& row, ContainerTypes type) {
+    constexpr float NEVER = 1e9f;
+    return IsSoldOnce(row, type) ? NEVER : row.refill;
 }
 
 class PortBuilder {
@@ -85,7 +96,7 @@ private:
         SceneObject& wall = _object.AddChild("Quay wall", FORWARD * (PortLayout::QUAY_FRONT - DEPTH / 2));
         wall.SetLayer(OBSTACLE_LAYER).Add<BoxCollider>().SetSize({_layout.QuayLength(), 200, DEPTH});
 
-        auto& name = _object.AddChild("Name", PortLayout::YardAt(_layout.OfficeX()) + UP * 118.f).Add<PortNameTarget>();
+        auto& name = _object.AddChild("Name", _layout.NamePlateAt(_row.site.heading)).Add<PortNameTarget>();
         name._nameToDisplay = _row.site.name;
         _port._portName = name;
     }
@@ -119,8 +130,28 @@ private:
                                  PortLayout::YardAt(x),
                                  StockSize(_row, type, 0),
                                  StockSize(_row, type, int(_row.levels.size()))};
-            _port._portZones.emplace_back(AddBuyZone(_object, plan, _row.refill));
+            PortBuyZone& zone = AddBuyZone(_object, plan, RefillSeconds(_row, type));
+            _port._portZones.emplace_back(zone);
+            if (IsSoldOnce(_row, type)) OfferOnce(zone);
         }
+    }
+
+    /// The cargo is on offer from the day the port stands, and its zone is gone at the first start after the purchase.
+    void OfferOnce(PortBuyZone& zone) {
+        SceneObject& object = _object.AddChild("Special offer");
+        auto& onOffer = object.Add<SpecialObjectSaver>();
+        auto& bought = object.Add<SpecialObjectSaver>();
+        onOffer._uniqueID = _row.specialFlags[0];
+        bought._uniqueID = _row.specialFlags[1];
+        _port.OnBuildingCompleted.Add(&onOffer, &SpecialObjectSaver::Activate);
+        onOffer.OnActivated.Add(&zone, [&zone] { zone.Object().SetActive(true); });
+        zone.OnContainerBought.Add(&bought, &SpecialObjectSaver::Activate);
+
+        auto& logic = object.Add<SpecialCargoBuyZoneLogic>();
+        logic._buyZone = zone.Object();
+        logic._specialCargoSaver = onOffer;
+        logic._currentSaver = bought;
+        logic.OnCompletedActivation.Add(&zone, [&zone] { zone.SetState(false); });
     }
 
     void AddSite() {
@@ -148,7 +179,7 @@ private:
         for (const Ref<PortZone>& zone : _port.PortZones()) {
             if (dynamic_cast<PortBuyZone*>(zone.Get())) {
                 level._zonesUpgrades.push_back(
-                    {zone, StockSize(_row, zone->ContainerType(), index), _row.refill, zone->Cost()});
+                    {zone, StockSize(_row, zone->ContainerType(), index), RefillSeconds(_row, zone->ContainerType()), zone->Cost()});
             } else {
                 const int rise = int(std::round(float(zone->Cost()) * PRICE_RISE_PER_LEVEL));
                 level._zonesUpgrades.push_back({zone, IMPORT_STORAGE, 0, zone->Cost() + rise * index});

@@ -18,7 +18,7 @@ namespace {
 
 /// A white disc with the cargo's icon, a ring that fills toward the next container, and the count below.
 ContainersPointer& MakeStockMarker(SceneObject& object) {
-    constexpr float DISC = 92;
+    constexpr float DISC = 84;
     auto& marker = object.Add<ContainersPointer>();
     SceneObject& body = AddMarkerBody(marker, Vec2(DISC));
     SceneObject& disc = AddPanel(body, "Disc", FILL, DISC).Object();
@@ -30,10 +30,12 @@ ContainersPointer& MakeStockMarker(SceneObject& object) {
     marker._timerUI->_image = ring;
     AddBox(disc, "Face", Inset(10), palette::PAPER, DISC);
 
-    marker._containerIconBack = AddIcon(disc, "", {.offset = {0, -3}, .size = Vec2(60)});
+    marker._containerIconBack = AddIcon(disc, "", {.offset = {0, -3}, .size = Vec2(54)});
     marker._containerIconBack->color = WithAlpha(palette::INK, 0.25f);
-    marker._containerIcon = AddIcon(disc, "", Sized(60, 60));
-    marker._countText = AddOutlinedLabel(disc, "", {.offset = {0, -62}, .size = {200, 46}}, 38);
+    marker._containerIcon = AddIcon(disc, "", Sized(54, 54));
+    marker._countText = AddOutlinedLabel(disc, "", {.offset = {0, -58}, .size = {200, 46}}, 36);
+    marker._countText->outlineColor = palette::PAPER;
+    marker._countText->outline = 0.13f;
 
     marker._bouncer = disc.Add<PushScaleTween>();
     marker._bouncer->_duration = 0.18f;

@@ -21,8 +21,10 @@ using namespace game;
 
 namespace {
 
-/// The marker floats clear of the stock, over its landward edge.
-constexpr Vec3 MARKER_OFFSET{0, 42, -14};
+/// The marker is a badge on the seaward side of the frame, where it hides neither the stock nor the town.
+Vec3 MarkerPosition(const TradePlan& plan) {
+    return plan.zone + AtHeight(Normalized(Flat(plan.zone - plan.storage))) * (ZONE_SIZE / 2 + 26);
+}
 
 void AddPriceSign(PortZone& zone, SceneObject& sign) {
     auto& price = sign.Add<PortZoneTriggerUI>();
@@ -37,7 +39,7 @@ void AddStorage(PortZone& zone, const TradePlan& plan) {
     storage.SetLocalEulerAngles({0, 90, 0}).SetActive(false);
     zone._containersManager = AddContainerGrid(storage, plan.size, plan.largest);
 
-    auto& marker = zone.Object().AddChild("Marker", plan.storage + MARKER_OFFSET).Add<ContainerPointerTarget>();
+    auto& marker = zone.Object().AddChild("Marker", MarkerPosition(plan)).Add<ContainerPointerTarget>();
     marker._portZone = zone;
     marker._containersList = ContainersData();
     marker._showContainersCount = true;

@@ -45,19 +45,24 @@ void Dashes(MeshBuilder& mesh, float margin, Color color) {
     }
 }
 
-void FrameModel(MeshBuilder& mesh) {
+void Floor(MeshBuilder& mesh, float opacity) {
     std::vector<Vec2> outline;
     for (int side = 0; side < 4; ++side) {
         for (const float along : {0.f, 0.33f, 0.67f, 1.f}) {
             outline.push_back(Flat(Euler(0, 90.f * float(side), 0) * CornerPoint(along, CORNER_RADIUS - 6)));
         }
     }
-    mesh.Polygon(outline, 0, WithAlpha(WHITE, 0.42f));
+    mesh.Polygon(outline, 0, WithAlpha(WHITE, opacity));
+}
+
+void FrameModel(MeshBuilder& mesh) {
+    Floor(mesh, 0.6f);
     Dashes(mesh, 0, WHITE);
 }
 
 /// Sets a frame of any colour off against the sea.
 void RimModel(MeshBuilder& mesh) {
+    Floor(mesh, 0.6f);
     Dashes(mesh, RIM, WHITE);
 }
 

@@ -33,6 +33,7 @@ protected:
             cloud->_unlockCost = 10;
             cloud->_resourceLoader = object.AddChild("Zone").Add<ResourceLoader>();
             cloud->_moneyHolder = object.Add<CurrencyHolder>();
+            cloud->_moneyHolder->_moneyCount = 0;
             cloud->_visualRoot = cloud->_collidersRoot = object.AddChild("Puffs");
             clouds.Add<CloudsSaver>()._clouds = {cloud};
             object.AddChild("Witness").Add<Witness>().SetHasBuildableObjectComponent(hasSite);
