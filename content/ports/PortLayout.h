@@ -12,18 +12,21 @@ public:
     static constexpr float DECK_HEIGHT = 12;
     static constexpr float QUAY_FRONT = 26, QUAY_BACK = -56;
     static constexpr float YARD_Z = 0, BUILDINGS_Z = -38;
+    static constexpr float MOLE_RADIUS = 42;
     static constexpr float ZONES_Z = 82;
     /// Far enough out for the longest ship to touch no zone.
     static constexpr float ANCHORAGE_Z = 245;
 
     /// The berths run: imports, the harbour office (building and levels), the city hall, exports.
     explicit PortLayout(const PortRow& row)
-        : _office(int(row.imports.size())),
+        : _north(engine::Euler(0, -row.site.heading, 0) * engine::FORWARD),
+          _office(int(row.imports.size())),
           _hasOfficeBerth(row.NeedsBuilding() || !row.levels.empty()),
           _firstExport(_office + _hasOfficeBerth + !row.cityLevels.empty()),
           _berthCount(_firstExport + int(row.exports.size())) {}
 
     int BerthCount() const { return _berthCount; }
+    bool HasOfficeBerth() const { return _hasOfficeBerth; }
     float QuayLength() const { return ZONE_SPACING * float(_berthCount); }
     /// Half a berth more or less is the gap between two.
     float BerthX(float berth) const { return ZONE_SPACING * (berth + 0.5f) - QuayLength() / 2; }
@@ -33,17 +36,21 @@ public:
     float OfficeX() const { return BerthX(float(_office) - (_hasOfficeBerth ? 0 : 0.5f)); }
     float CityX() const { return OfficeX() + ZONE_SPACING; }
 
+    /// The landmark stands on a round mole at the northern end of the quay, where it is in view from every berth.
+    engine::Vec2 MoleAt() const { return {std::copysign(QuayLength() / 2 + MOLE_RADIUS - 14, _north.x), -14}; }
     /// Beyond the top or the bottom of the port as the player sees it, whichever way that faces.
-    engine::Vec3 NamePlateAt(float heading) const {
-        const engine::Vec3 north = engine::Euler(0, -heading, 0) * engine::FORWARD;
-        if (std::abs(north.z) > std::abs(north.x)) return {0, north.z < 0 ? 70 : 0, -235};
-        return {std::copysign(QuayLength() / 2 + 20, north.x), 70, -30};
+    engine::Vec3 NamePlateAt() const {
+        if (std::abs(_north.z) > std::abs(_north.x)) return {0, _north.z < 0 ? 70 : 0, -225};
+        return {MoleAt().x, 140, 10};
     }
 
+    /// Over the open water beyond its zone, where a price hides nothing of the port.
+    static engine::Vec3 PanelAt(float x) { return {x, 0, ZONES_Z + ZONE_SIZE + 14}; }
     static engine::Vec3 ZoneAt(float x) { return {x, 0, ZONES_Z}; }
     static engine::Vec3 YardAt(float x) { return {x, DECK_HEIGHT + 0.3f, YARD_Z}; }
 
 private:
+    engine::Vec3 _north;
     int _office;
     bool _hasOfficeBerth;
     int _firstExport, _berthCount;

@@ -19,9 +19,10 @@ using buildings::Style;
 namespace {
 
 constexpr float LOT = 40;
-constexpr int LOT_ROWS = 4;
+constexpr int LOT_ROWS = 3;
 /// Of a port's lots, those built on at its first level.
-constexpr float FIRST_QUARTER_SHARE = 0.45f;
+constexpr float FIRST_QUARTER_SHARE = 0.4f;
+constexpr float LANDMARK_SCALE = 1.3f;
 constexpr Color PAVING = Rgb(0xE9DFC8);
 constexpr Vec3 ON_DECK = UP * PortLayout::DECK_HEIGHT;
 
@@ -88,6 +89,27 @@ void Pave(Scenery& scenery, Vec2 lot, Rng& rng) {
     scenery.Mesh().Patch(AtHeight(lot, 0.15f), Vec2(LOT), Shade(PAVING, rng.Range(0.96f, 1.f)));
 }
 
+void Plant(Scenery& scenery, Vec2 at, const Mesh& tree) {
+    scenery.Place(at, 7 * at.x, [&](MeshBuilder mesh) {
+        mesh.Append(tree);
+        return Vec3(14, 22, 14);
+    });
+}
+
+/// A fountain in front of the harbour office, and a tree on either side.
+void LayOutSquare(Scenery& deck, float x, const Mesh& tree) {
+    constexpr Color MARBLE = Rgb(0xF6F1E6);
+    MeshBuilder square = deck.Mesh().At({x, 0.1f, PortLayout::YARD_Z});
+    square.Ring({}, 0, 17, Rgb(0xE8B98A), Rgb(0xE8B98A), 12).Cylinder({}, 10, 2, MARBLE, 10);
+    square.Ring(UP * 2.1f, 0, 8.4f, palette::FOAM, palette::SHALLOWS, 10);
+    square.Lathe({}, {{1.4f, 0}, {1, 6}, {4, 7.5f}}, MARBLE, 6).Ball(UP * 9.f, 2.2f, palette::SHALLOWS, 0);
+    for (const float side : {-44.f, 44.f}) {
+        const Vec2 bed{x + side, PortLayout::BUILDINGS_Z + 10};
+        deck.Mesh().Ring(AtHeight(bed, 0.1f), 0, 11, palette::GRASS, palette::GRASS, 8);
+        Plant(deck, bed, tree);
+    }
+}
+
 /// Where the stock of a berth stands, marked in the colour of its cargo.
 void PaintYard(MeshBuilder& mesh, float x, Color cargo) {
     const Vec3 at{x, 0.1f, PortLayout::YARD_Z};
@@ -110,18 +132,27 @@ void PortLooks::FindLots() {
     _groundHeight = GroundHeight(land->kind);
 
     std::vector<std::pair<float, Vec2>> ranked;
-    const int columns = int(_layout.QuayLength() / LOT);
+    const int columns = int(_layout.QuayLength() / LOT) + 4;
     for (int index = 0; index < columns * LOT_ROWS; ++index) {
         const Vec2 lot{LOT * (float(index % columns) - float(columns - 1) / 2),
                        PortLayout::QUAY_BACK - LOT * (float(index / columns) + 0.5f)};
-        if (Tables().geography.DistanceToLand(_row.site.ToMap(lot)) > -(BEACH_WIDTH + LOT)) continue;
+        if (Tables().geography.DistanceToLand(_row.site.ToMap(lot)) > -(BEACH_WIDTH + LOT * 0.6f)) continue;
         // A town spreads from behind its office, along the quay sooner than inland.
-        ranked.emplace_back(glm::length(Vec2(0.4f * (lot.x - _layout.OfficeX()), lot.y)) + _rng.Range(0.f, 45.f), lot);
+        ranked.emplace_back(glm::length(Vec2(0.3f * (lot.x - _layout.OfficeX()), lot.y)) + _rng.Range(0.f, 30.f), lot);
     }
     std::ranges::stable_sort(ranked, {}, &std::pair<float, Vec2>::first);
-    for (const auto& [rank, lot] : ranked) {
-        const bool isDowntown = !_row.cityLevels.empty() && lot.y < PortLayout::QUAY_BACK - LOT;
-        (isDowntown ? _cityLots : _townLots).push_back(lot);
+    for (const auto& [rank, lot] : ranked) _townLots.push_back(lot);
+    if (!_row.cityLevels.empty()) SetDowntownAside();
+}
+
+void PortLooks::SetDowntownAside() {
+    // A city takes the better half of the ground, and its own berth, where its towers are in full view.
+    const auto half = _townLots.begin() + std::ssize(_townLots) / 2;
+    _cityLots.assign(_townLots.begin(), half);
+    _townLots.erase(_townLots.begin(), half);
+    for (int step = 0; step < 3; ++step) {
+        const Vec2 onQuay{_layout.CityX() + LOT * float(step - 1), step == 1 ? -4 : PortLayout::BUILDINGS_Z + 4};
+        _cityLots.insert(_cityLots.begin() + step * std::ssize(_cityLots) / 3 + step, onQuay);
     }
 }
 
@@ -136,6 +167,12 @@ SceneObject& PortLooks::AddQuay(SceneObject& parent) const {
     Scenery quay(parent);
     dockside::Quay(quay.Mesh().At(AtHeight(middle, PortLayout::DECK_HEIGHT)), size, PortLayout::DECK_HEIGHT + 1);
     quay.Mesh().Patch(AtHeight(middle, 0.5f), size + 7.f, palette::FOAM);
+    const Vec3 mole = AtHeight(_layout.MoleAt());
+    constexpr float RADIUS = PortLayout::MOLE_RADIUS, TOP = PortLayout::DECK_HEIGHT - 0.1f;
+    quay.Mesh()
+        .Ring(mole + UP * 0.5f, 0, RADIUS + 6, palette::FOAM, palette::FOAM, 14)
+        .Lathe(mole, {{RADIUS + 2, 0}, {RADIUS, TOP}}, Rgb(0xB9BDBF), 14)
+        .Ring(mole + UP * (TOP + 0.05f), 0, RADIUS - 4, PAVING, PAVING, 14);
     return quay.Finish("Quay");
 }
 
@@ -156,6 +193,8 @@ SceneObject& PortLooks::AddHarbour(SceneObject& parent) {
     for (std::size_t i = 0; i < _row.imports.size(); ++i) equipBerth(_layout.ImportX(i), _row.imports[i].type);
     for (std::size_t i = 0; i < _row.exports.size(); ++i) equipBerth(_layout.ExportX(i), _row.exports[i].type);
 
+    if (_layout.HasOfficeBerth()) LayOutSquare(deck, _layout.OfficeX(), TreeOf(_row.style));
+
     for (int gap = 1; gap < _layout.BerthCount(); ++gap) {
         deck.Place({_layout.BerthX(float(gap) - 0.5f), 6}, 0, [&](MeshBuilder mesh) {
             return _rng.Value() < 0.5f ? dockside::GantryCrane(mesh, CranePaint())
@@ -164,6 +203,11 @@ SceneObject& PortLooks::AddHarbour(SceneObject& parent) {
     }
     for (const float end : {-1.f, 1.f})
         dockside::LampPost(deck.Mesh().At({end * (_layout.QuayLength() / 2 - 6), 0, 17}));
+
+    // Whichever way the port faces, its landmark turns its best side south, to the viewer.
+    deck.Place(_layout.MoleAt(), 205 - _row.site.heading, [&](MeshBuilder mesh) {
+        return LANDMARK_SCALE * DrawLandmark(mesh.At({}, 0, LANDMARK_SCALE), _row.landmark, _style);
+    });
     return deck.Finish("Harbour", ON_DECK);
 }
 
@@ -176,16 +220,8 @@ SceneObject& PortLooks::AddOffice(SceneObject& parent) const {
 SceneObject& PortLooks::AddQuarter(SceneObject& parent, int level) {
     Scenery quarter(parent);
     for (const Vec2& lot : ShareOf(_townLots, level, int(_row.levels.size()) + 1, FIRST_QUARTER_SHARE)) {
-        if (lot == _townLots[std::min<std::size_t>(2, _townLots.size() - 1)]) {
-            Pave(quarter, lot, _rng);
-            // Whichever way the port faces, its landmark turns its best side south, to the viewer.
-            const float toSouth = 205 - _row.site.heading;
-            quarter.Place(lot, toSouth, [&](MeshBuilder mesh) { return DrawLandmark(mesh, _row.landmark, _style); });
-        } else if (_rng.Value() < 0.22f) {
-            quarter.Place(lot + _rng.InsideUnitCircle() * 6.f, _rng.Range(0.f, 360.f), [&](MeshBuilder mesh) {
-                mesh.Append(TreeOf(_row.style));
-                return Vec3(14, 22, 14);
-            });
+        if (_rng.Value() < 0.22f) {
+            Plant(quarter, lot + _rng.InsideUnitCircle() * 6.f, TreeOf(_row.style));
         } else {
             Pave(quarter, lot, _rng);
             quarter.Place(lot + _rng.InsideUnitCircle() * 2.f, 90.f * float(_rng.Range(0, 4)) + _rng.Range(12.f, 34.f),
@@ -215,6 +251,7 @@ SceneObject& PortLooks::AddSiteDecor(SceneObject& parent) {
     for (int berth = 0; berth < _layout.BerthCount(); ++berth) {
         const float x = _layout.BerthX(float(berth));
         Scenery plot(decor);
+        plot.Mesh().Patch(UP * 0.2f, {ZONE_SPACING - 16, 66}, Rgb(0xD9B47C));
         dockside::Fence(plot.Mesh(), {ZONE_SPACING - 16, 66});
         plot.Place({-24, -12}, 0, [&](MeshBuilder mesh) {
             return dockside::Scaffolding(mesh, {_rng.Range(38.f, 52.f), _rng.Range(16.f, 28.f), 26});

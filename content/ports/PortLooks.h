@@ -13,10 +13,10 @@ public:
 
     /// The bare quay, which is there before the port is built.
     engine::SceneObject& AddQuay(engine::SceneObject& parent) const;
-    /// Cranes, sheds and yards.
+    /// Cranes, sheds, yards and the landmark.
     engine::SceneObject& AddHarbour(engine::SceneObject& parent);
     engine::SceneObject& AddOffice(engine::SceneObject& parent) const;
-    /// The houses that come with a level; the first brings the landmark.
+    /// The houses that come with a level.
     engine::SceneObject& AddQuarter(engine::SceneObject& parent, int level);
     /// What a city has at a level: at first low houses, which give way to ever higher towers.
     engine::SceneObject& AddCityQuarter(engine::SceneObject& parent, int level);
@@ -25,6 +25,7 @@ public:
 
 private:
     void FindLots();
+    void SetDowntownAside();
     engine::Color CranePaint() const;
 
     const PortRow& _row;

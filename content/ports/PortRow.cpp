@@ -25,14 +25,15 @@ void CheckTrade(const Row& row, const PortRow& port) {
         if (std::ranges::count(port.exports, trade.type, &TradeRow::type)) row.Fail("imports", "names an export");
     }
     const auto isFlag = [](int flag) { return flag >= 0 && flag < std::ssize(game::SaveGame().SpecialsSave); };
-    if (!port.specialFlags.empty() && (port.specialFlags.size() != 2 || !std::ranges::all_of(port.specialFlags, isFlag))) {
+    if (!port.specialFlags.empty() &&
+        (port.specialFlags.size() != 2 || !std::ranges::all_of(port.specialFlags, isFlag))) {
         row.Fail("special_flags", "must be two of the save's one-shot flags");
     }
 }
 
 void ClearGround(const PortRow& port, PartReader& part) {
-    const float reach = PortLayout(port).QuayLength() / 2 - 70;
-    for (float x = -reach; x <= reach + 1; x += ZONE_SPACING) part.ClearGround(port.site.ToMap({x, -120}), 160);
+    const float reach = PortLayout(port).QuayLength() / 2;
+    for (float x = -reach; x <= reach + 1; x += ZONE_SPACING) part.ClearGround(port.site.ToMap({x, -100}), 125);
 }
 
 PortRow ReadPort(const Row& row, PartReader& part) {

@@ -14,13 +14,13 @@
 #include "core/buildables/UnlockByOtherBuildables.h"
 #include "core/cargo/ContainersManager.h"
 #include "core/cargo/SpecialCargoBuyZoneLogic.h"
-#include "core/save/SpecialObjectSaver.h"
 #include "core/levels/ObjectsByLevel.h"
 #include "core/levels/UpgradableCity.h"
 #include "core/ports/Port.h"
 #include "core/ports/PortUpgradeSystem.h"
 #include "core/ports/VFXPortUnlocked.h"
 #include "core/save/SavePosition.h"
+#include "core/save/SpecialObjectSaver.h"
 #include "engine/physics/Collider.h"
 #include "presentation/audio/SoundPlayers.h"
 #include "presentation/camera/NearCameraZone.h"
@@ -85,7 +85,9 @@ public:
     }
 
 private:
-    PayPlace PayPlaceAt(float x) const { return {_object, PortLayout::ZoneAt(x), PortLayout::YardAt(x)}; }
+    PayPlace PayPlaceAt(float x) const {
+        return {_object, PortLayout::ZoneAt(x), PortLayout::YardAt(x), PortLayout::PanelAt(x)};
+    }
 
     void AddScenery() {
         _looks.AddQuay(_object);
@@ -95,8 +97,10 @@ private:
         constexpr float DEPTH = 130;
         SceneObject& wall = _object.AddChild("Quay wall", FORWARD * (PortLayout::QUAY_FRONT - DEPTH / 2));
         wall.SetLayer(OBSTACLE_LAYER).Add<BoxCollider>().SetSize({_layout.QuayLength(), 200, DEPTH});
+        SceneObject& mole = wall.AddChild("Mole", RIGHT * _layout.MoleAt().x);
+        mole.Add<BoxCollider>().SetSize({2 * PortLayout::MOLE_RADIUS, 200, DEPTH});
 
-        auto& name = _object.AddChild("Name", _layout.NamePlateAt(_row.site.heading)).Add<PortNameTarget>();
+        auto& name = _object.AddChild("Name", _layout.NamePlateAt()).Add<PortNameTarget>();
         name._nameToDisplay = _row.site.name;
         _port._portName = name;
     }
@@ -164,7 +168,7 @@ private:
 
     /// The neighbours are wired once every port of the part is there.
     void WaitForNeighbours(const PayPlace& place) {
-        const PricePanel notice = AddPricePanel(_object, place.delivery, "opens once you build");
+        const PricePanel notice = AddPricePanel(_object, place.zone, "opens once you build");
         notice.tween._executeOnEnable = true;
         for (const std::string& name : _row.builtAfter) AddLabel(notice.rows, name, Sized(0, 42), 36, palette::BLUE);
         _port.OnBuildingCompleted.Add(&notice.object, [&panel = notice.object] { panel.SetActive(false); });
@@ -178,8 +182,8 @@ private:
         if (index > 0) level._upgradePrice = MakePrice(_row.levels[index - 1]);
         for (const Ref<PortZone>& zone : _port.PortZones()) {
             if (dynamic_cast<PortBuyZone*>(zone.Get())) {
-                level._zonesUpgrades.push_back(
-                    {zone, StockSize(_row, zone->ContainerType(), index), RefillSeconds(_row, zone->ContainerType()), zone->Cost()});
+                level._zonesUpgrades.push_back({zone, StockSize(_row, zone->ContainerType(), index),
+                                                RefillSeconds(_row, zone->ContainerType()), zone->Cost()});
             } else {
                 const int rise = int(std::round(float(zone->Cost()) * PRICE_RISE_PER_LEVEL));
                 level._zonesUpgrades.push_back({zone, IMPORT_STORAGE, 0, zone->Cost() + rise * index});
@@ -208,7 +212,7 @@ private:
             level._objectsToEnable = {_looks.AddCityQuarter(_town, index++).SetActive(false)};
         }
         city._levelsData[1]._objectToDisable = city._levelsData[0]._objectsToEnable;
-        AddLevelZone(city, PayPlaceAt(_layout.CityX()), "city", palette::BLUE);
+        AddLevelZone(city, PayPlaceAt(_layout.CityX()), "city");
     }
 
     void AddCelebration() {

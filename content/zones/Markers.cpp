@@ -16,6 +16,15 @@ using namespace game;
 
 namespace {
 
+/// On a pill that takes no room while the count is hidden.
+ui::Text& AddCount(SceneObject& disc) {
+    SceneObject& pill = AddBox(disc, "Count", {.offset = {0, -56}}, palette::PAPER, 22).Object();
+    AsRow(pill, 0, {12, 0});
+    ui::Text& count = AddOutlinedLabel(pill, "", Sized(0, 44), 34);
+    count.outline = 0.05f;
+    return count;
+}
+
 /// A white disc with the cargo's icon, a ring that fills toward the next container, and the count below.
 ContainersPointer& MakeStockMarker(SceneObject& object) {
     constexpr float DISC = 84;
@@ -33,9 +42,7 @@ ContainersPointer& MakeStockMarker(SceneObject& object) {
     marker._containerIconBack = AddIcon(disc, "", {.offset = {0, -3}, .size = Vec2(54)});
     marker._containerIconBack->color = WithAlpha(palette::INK, 0.25f);
     marker._containerIcon = AddIcon(disc, "", Sized(54, 54));
-    marker._countText = AddOutlinedLabel(disc, "", {.offset = {0, -58}, .size = {200, 46}}, 36);
-    marker._countText->outlineColor = palette::PAPER;
-    marker._countText->outline = 0.13f;
+    marker._countText = AddCount(disc);
 
     marker._bouncer = disc.Add<PushScaleTween>();
     marker._bouncer->_duration = 0.18f;

@@ -19,8 +19,6 @@ using namespace game;
 
 namespace {
 
-constexpr Vec3 PANEL_LIFT{0, 14, 0};
-
 void AddDelivery(MultipleResourcesLoader& loader, const PayPlace& place) {
     // Not below the zone, which may close while the last items are still in the air.
     SceneObject& delivery = place.parent.AddChild("Delivery", place.delivery);
@@ -66,7 +64,7 @@ MultipleResourcesLoader& AddPayZone(const PayPlace& place, std::string name, std
 }
 
 BuildableObject& AddBuildingSite(SceneObject& owner, const PayPlace& place, const PriceRow& price, SceneObject& decor) {
-    MultipleResourcesLoader& loader = AddPayZone(place, owner.Name() + " site", "hammer", palette::ORANGE);
+    MultipleResourcesLoader& loader = AddPayZone(place, owner.Name() + " site", "hammer", PAY_ZONE_COLOR);
     auto& shrink = loader.Object().Add<ChangeScaleTween>();
     shrink._duration = 0.3f;
     shrink._easeType = Ease::InBack;
@@ -81,7 +79,7 @@ BuildableObject& AddBuildingSite(SceneObject& owner, const PayPlace& place, cons
     site._disableResourceLoaderTween = shrink;
     site.OnResourceAdded.Add(&AddBounce(decor), &BounceEffect::Bounce);
 
-    const PricePanel panel = AddPricePanel(place.parent, place.delivery + PANEL_LIFT, "build:");
+    const PricePanel panel = AddPricePanel(place.parent, place.panel, "build:");
     auto& view = AddRowsTo<BuildableObjectUI>(panel);
     view._buildableObject = site;
     view._uiParent = panel.rows;
@@ -94,7 +92,7 @@ void AddLevelZone(UpgradableObject& upgradable, const PayPlace& place, std::stri
     upgradable._objectID = IdOf(owner);
     upgradable._resourceLoader = AddPayZone(place, owner.Name() + " level", std::move(icon), color);
 
-    const PricePanel panel = AddPricePanel(place.parent, place.delivery + PANEL_LIFT, "");
+    const PricePanel panel = AddPricePanel(place.parent, place.panel, "");
     auto& view = AddRowsTo<UpgradableObjectUI>(panel);
     view._upgradableObject = upgradable;
     view._fieldsParent = panel.rows;

@@ -10,12 +10,16 @@
 /// The zones in which a price of several lines is paid: for a building, a level, or anything else.
 namespace content {
 
+/// No cargo has this colour, so a pay zone is never taken for a trade zone.
+inline constexpr engine::Color PAY_ZONE_COLOR = engine::Rgb(0xFFFFFF, 0.3f);
+
 struct PayPlace {
     /// The positions are in its space.
     engine::SceneObject& parent;
     engine::Vec3 zone;
-    /// Where the payment lands, and over which its panel floats.
+    /// Where the payment lands.
     engine::Vec3 delivery;
+    engine::Vec3 panel = delivery + engine::UP * 14.f;
 };
 
 /// The id on the object, which is added, as the object's name, if it has none.
@@ -34,7 +38,7 @@ game::BuildableObject& AddBuildingSite(engine::SceneObject& owner, const PayPlac
 
 /// Gives an upgradable its id, a zone named "<its object> level", the panel, and the cheer at a new level.
 void AddLevelZone(game::UpgradableObject& upgradable, const PayPlace& place, std::string icon = "level-up",
-                  engine::Color color = engine::Rgb(0x43C150));
+                  engine::Color color = PAY_ZONE_COLOR);
 /// Makes a model bounce at every payment, and grow by that share with every level. It also scales the model's
 /// parent, which must hold nothing else.
 game::UpgradableObjectVFX& AddLevelGrowth(game::UpgradableObject& upgradable, engine::SceneObject& model, float growth);

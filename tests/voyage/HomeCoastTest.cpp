@@ -24,7 +24,8 @@ protected:
     PortUpgradeSystem& Levels() const { return Of<PortUpgradeSystem>(site); }
 
     const PortRow source = RowWhere([](const PortRow& row) { return row.exports.at(0).price == 0; });
-    const PortRow market = RowWhere([this](const PortRow& row) { return row.imports.at(0).type == source.exports[0].type; });
+    const PortRow market =
+        RowWhere([this](const PortRow& row) { return row.imports.at(0).type == source.exports[0].type; });
     const PortRow site = FirstSite();
 };
 
@@ -53,8 +54,10 @@ protected:
 
 TEST_F(HomeCoastByTouchTest, ANewPlayerTradesOpensACloudUpgradesBuildsAndFindsItAllAgain) {
     Start();
+    player->Sail("Tutorial: steer");
     EarnUpTo(Cloud().UnlockCost());
     Visit(Cloud().ResourceLoader(), [this] { return Cloud().IsUnlocked(); });
+    player->Wait(4);
 
     const int places = Hold().PlacesCount();
     EarnUpTo(Ship().UpgradeSystem().GetCost(Upgrade::Length));
@@ -142,9 +145,12 @@ TEST_F(ConservationTest, NothingIsLostOrGainedWhenTradesAndPaymentsAreCutShort) 
     Rng rng(7);
     int cutsInFlight = 0;
     for (int round = 0; round < 48 && !HasFailure(); ++round) {
-        const std::array<const Component*, 6> stops{&FreeSource().PlayerTrigger(), &NextPayZone(),
-                                                    &Market().PlayerTrigger(),     &NextPayZone(),
-                                                    &Of(market).BuyZones()[0]->PlayerTrigger(), &NextPayZone()};
+        const std::array<const Component*, 6> stops{&FreeSource().PlayerTrigger(),
+                                                    &NextPayZone(),
+                                                    &Market().PlayerTrigger(),
+                                                    &NextPayZone(),
+                                                    &Of(market).BuyZones()[0]->PlayerTrigger(),
+                                                    &NextPayZone()};
         PutShipAt(Offshore(source));
         player->ClearScreen();
         MoorAt(*stops[round % stops.size()]);
