@@ -48,8 +48,7 @@ void AddBuoys(CloudPack& cloud) {
     SceneObject& untilOpen = cloud.Object().AddChild("Until it opens");
     untilOpen.Add<EnableObjectByCloud>().isEnable = false;
     SceneObject& buoys = untilOpen.AddChild("Buoys");
-    const Vec3 across = Euler(0, 90, 0) * Normalized(cloud._visualRoot->LocalPosition());
-    for (const float side : {-1.f, 1.f}) AddBuoy(buoys, across * side * 0.8f * FRAME_SIZE);
+    for (const float side : {-1.f, 1.f}) AddBuoy(buoys, RIGHT * side * 0.7f * FRAME_SIZE);
     cloud._objectsForEnableFromOtherCloud = {buoys};
 }
 

@@ -130,8 +130,9 @@ void DrawFloor(DrawList& list, const SceneObject& cloud, const polygon::Outline&
         return FlatVertex{.position = cloud.ToWorld(AtHeight(outline[index], RIM.height)),
                           .color = Pack(Rgb(0xD3E0F4))};
     };
-    for (const auto& [a, b, c] : polygon::Triangulate(outline))
+    for (const auto& [a, b, c] : polygon::Triangulate(outline)) {
         list.AddQuad({corner(c), corner(b), corner(a), corner(a)});
+    }
 }
 
 /// Only a band: what lies further in is never seen.

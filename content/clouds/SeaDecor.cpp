@@ -37,7 +37,7 @@ void SailingBoat(MeshBuilder mesh, Color jib) {
 
 void Regatta(MeshBuilder& mesh) {
     for (std::size_t i = 0; i < SAIL_COLORS.size(); ++i) {
-        MeshBuilder course = mesh.At({}, 105.f * float(i)).At({-70 - 22 * float(i), 0, 0});
+        MeshBuilder course = mesh.At({}, 105.f * float(i)).At({-80 - 26 * float(i), 0, 0}, 0, 1.3f);
         course.Triangle({-7, 0.6f, -6}, {7, 0.6f, -6}, {2, 0.6f, -38}, palette::FOAM, palette::FOAM, palette::DEEP_SEA);
         SailingBoat(course.At({}, Euler(0, 0, -9)), SAIL_COLORS[i]);
     }
@@ -73,8 +73,12 @@ void Balloon(MeshBuilder& mesh) {
         mesh.At({}, turn).Beam({4.5f, 7, 4.5f}, {4, 21, 4}, 0.6f, palette::INK);
 }
 
+void RoundShadow(MeshBuilder& mesh) {
+    mesh.Ring({}, 0, 34, palette::SHADOW, WithAlpha(palette::SHADOW, 0), 14);
+}
+
 void AddBalloon(SceneObject& object, const std::vector<std::string>& clouds) {
-    AddShadow(object, {50, 0.5f, 30}, Vec2(50));
+    AddModel(object, "Shadow", Shared<RoundShadow>(), {50, 0.7f, 30}, Material::Decal());
     MeshRenderer& balloon = AddModel(object, "Balloon", Shared<Balloon>(), UP * 100.f);
     MoveWhileSeen(balloon, 8, [](SceneObject& model, float share) {
         model.SetLocalPosition(UP * (100 + 8 * std::sin(2 * PI * share)));

@@ -7,10 +7,12 @@
 #include "content/production/OilModels.h"
 #include "content/production/Plant.h"
 #include "content/production/Production.h"
+#include "content/widgets/Widgets.h"
 #include "content/zones/Scenery.h"
 #include "content/zones/TradeZones.h"
 #include "presentation/behaviours/SimpleTimer.h"
 #include "presentation/markers/ContainerPointerTarget.h"
+#include "presentation/screen/TimerViews.h"
 #include "world/production/ConverterBelts.h"
 #include "world/production/IdleConverter.h"
 #include "world/production/ProductionLevels.h"
@@ -54,6 +56,7 @@ public:
             AddWell();
             _plant.MarkOnMap({CargoIcon(_row.output.cargo)});
         }
+        AddClock();
         AddLevels();
         return _converter;
     }
@@ -105,6 +108,7 @@ private:
         const auto material = std::make_shared<Material>(Material{{}, "belt"});
         SceneObject& surface = AddModel(frame, "Surface", Shared<oil::BeltSurface>(), {}, material).Object();
 
+        frame.Add<ConverterAnimationController>()._converter = _converter;
         auto& scroll = surface.Add<RollerAnimation>();
         scroll._speedCoefficient = 0.05f;
         _converter.OnStartedConvertation.Add(&scroll, &RollerAnimation::StartAnimation);
@@ -143,6 +147,22 @@ private:
                           beam.SetLocalEulerAngles({0, 0, 15 * std::sin(2 * PI * share)});
                       });
         _converter._outputRollerContainerHandler = AddBelt(PUMP.x + 30);
+    }
+
+    /// Over the output belt, while a product is in work.
+    void AddClock() const {
+        SceneObject& sign = AddSign(_plant.Works(), {_plant.BerthX(_outputBerth) + 26, 20, BELT_Z});
+        SceneObject& face = AddBox(sign, "Clock", Sized(112, 48), palette::INK, 24).Object();
+        face.SetActive(false);
+        _converter.OnStartedConvertation.Add(&face, [&face] { face.SetActive(true); });
+        for (Event<>* stall : {&_converter.OnHasNoInputContainers, &_converter.OnHasNoOutputContainers}) {
+            stall->Add(&face, [&face] { face.SetActive(false); });
+        }
+
+        auto& clock = sign.Add<TimerTextUI>();
+        clock._timer = _converter._timer;
+        clock._isInversed = true;
+        clock._timerText = AddLabel(face, "", Inset(6), 32, palette::PAPER);
     }
 
     /// A refinery's tanks stand on both sides of its plant in turn; a well's in a row.

@@ -11,6 +11,7 @@ struct Material;
 namespace game {
 
 class Container;
+class IdleConverter;
 
 /// Scrolls the texture of a belt.
 class RollerAnimation : public engine::Component {
@@ -72,6 +73,13 @@ private:
     bool _isVisible = false;
     float _travelTime = 0;
     float _travelDistance = 0;
+};
+
+/// Tells whose belts these are. It does nothing.
+class ConverterAnimationController : public engine::Component {
+public:
+    // Designer data
+    engine::Ref<IdleConverter> _converter;
 };
 
 }  // namespace game

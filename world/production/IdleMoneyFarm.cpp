@@ -71,21 +71,25 @@ bool IdleMoneyFarm::IsFull() const {
 }
 
 void IdleMoneyFarm::LoadOfflineIdleFarm() {
-    const int stored = std::clamp(Preferences::GetInt(Key("Value"), _moneyMaxCount), 0, _moneyMaxCount);
+    const int stored = std::clamp(Preferences::GetInt(ValueKey(), _moneyMaxCount), 0, _moneyMaxCount);
     const WallTime now = Time::UtcNow();
-    const int gain = Utils::GetOfflineIdleFarmValue(Utils::LoadDateTime(Key("Date"), now), now,
+    const int gain = Utils::GetOfflineIdleFarmValue(Utils::LoadDateTime(DateKey(), now), now,
                                                     float(_moneyMaxCount) / _moneyFillTime, 0, _moneyMaxCount - stored);
     _moneyHolder->ForceSetMoney(stored + gain);
 }
 
 void IdleMoneyFarm::SaveDate() {
     if (!_isLoadParams) return;
-    Preferences::SetInt(Key("Value"), _moneyHolder->CurrencyCount());
-    Utils::SaveDateTime(Key("Date"), Time::UtcNow());
+    Preferences::SetInt(ValueKey(), _moneyHolder->CurrencyCount());
+    Utils::SaveDateTime(DateKey(), Time::UtcNow());
 }
 
-std::string IdleMoneyFarm::Key(std::string_view what) const {
-    return fmt::format("IdleMoneyFarm {} {}", what, _id->Value());
+std::string IdleMoneyFarm::DateKey() const {
+    return "IdleMoneyFarm Date " + _id->Value();
+}
+
+std::string IdleMoneyFarm::ValueKey() const {
+    return "IdleMoneyFarm Value " + _id->Value();
 }
 
 }  // namespace game

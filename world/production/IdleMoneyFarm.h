@@ -37,7 +37,8 @@ private:
     bool IsFull() const;
     void LoadOfflineIdleFarm();
     void SaveDate();
-    std::string Key(std::string_view what) const;
+    std::string DateKey() const;
+    std::string ValueKey() const;
 
     float _moneyFillTime = 0;
     int _moneyMaxCount = 0;
