@@ -1,8 +1,8 @@
 #include "world/production/IdleMoneyFarm.h"
 
 #include "core/currency/CurrencyHolder.h"
-#include "core/save/Utils.h"
 #include "core/save/UniqueObjectID.h"
+#include "core/save/Utils.h"
 #include "core/zones/PlayerTrigger.h"
 #include "engine/system/Preferences.h"
 #include "presentation/tweens/ScaleTweens.h"
