@@ -22,13 +22,13 @@ constexpr int MOST_PINCHES = 50;
 struct View {
     std::string port;
     Vec2 roadstead;
-    std::string zone;
+    bool isBerthed = false;
     int triangles = 0;
 };
 
 void Take(const View& view, FinishedGame& game) {
     game.RestartAt(view.roadstead);
-    if (!view.zone.empty()) game.player->Sail(view.zone);
+    if (view.isBerthed) game.player->Sail(pilot::FindPresent(view.port)->Require<Port>().BuyZones()[0]->Object());
     game.player->Wait(CAMERA_SECONDS);
 }
 
@@ -38,7 +38,7 @@ std::vector<View> ViewsOfPorts() {
         const auto* roadstead = port->Object().GetInChildren<SavePosition>(Search::IncludeInactive);
         const View off{port->Object().Name(), pilot::PlaceOf(*roadstead)};
         views.push_back(off);
-        if (!port->BuyZones().empty()) views.push_back({off.port, off.roadstead, port->BuyZones()[0]->Object().Name()});
+        if (!port->BuyZones().empty()) views.push_back({off.port, off.roadstead, true});
     }
     return views;
 }
@@ -70,7 +70,7 @@ void BusiestView(benchmark::State& state) {
     static const View busiest = FindBusiestView(game, window.Graphics());
     Take(busiest, game);
     DrawAgainAndAgain(state, window.Graphics());
-    state.SetLabel(busiest.zone.empty() ? busiest.port : busiest.zone);
+    state.SetLabel((busiest.isBerthed ? "in " : "off ") + busiest.port);
 }
 
 void WholeMap(benchmark::State& state) {

@@ -39,13 +39,18 @@ void Switch(GLenum capability, bool on) {
 
 /// A mesh on the device, for as long as anybody holds the original.
 struct DeviceMesh {
+    struct Indices {
+        GlBuffer buffer;
+        std::size_t count = 0;
+    };
+
     std::weak_ptr<const Mesh> original;
     GlVertexArray layout;
-    GlBuffer vertices, indices, instances;
+    GlBuffer vertices, instances;
+    std::map<Aspect, Indices> indices;
 
     explicit DeviceMesh(const Asset<Mesh>& mesh) : original(mesh) {
         glBindVertexArray(layout.Name());
-        Fill(GL_ELEMENT_ARRAY_BUFFER, indices, mesh->indices, GL_STATIC_DRAW);
         Fill(GL_ARRAY_BUFFER, vertices, mesh->vertices, GL_STATIC_DRAW);
         Describe<Vertex>(POSITION, 3, GL_FLOAT, offsetof(Vertex, position));
         Describe<Vertex>(NORMAL, 3, GL_FLOAT, offsetof(Vertex, normal));
@@ -55,6 +60,20 @@ struct DeviceMesh {
             Describe<DrawList::Instance>(attribute, 4, GL_FLOAT, (attribute - POSE_X) * sizeof(Vec4));
             glVertexAttribDivisor(attribute, 1);
         }
+    }
+
+    /// Makes it the mesh to draw, and tells how many indices it has in that aspect.
+    std::size_t Bind(Aspect aspect) {
+        glBindVertexArray(layout.Name());
+        const auto [entry, isNew] = indices.try_emplace(aspect);
+        auto& [buffer, count] = entry->second;
+        if (isNew) {
+            const std::vector<std::uint32_t> seen = aspect.IndicesOf(*original.lock());
+            Fill(GL_ELEMENT_ARRAY_BUFFER, buffer, seen, GL_STATIC_DRAW);
+            count = seen.size();
+        }
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer.Name());
+        return count;
     }
 };
 
@@ -169,13 +188,14 @@ private:
     }
 
     void DrawBatch(const DrawList::Batch& batch, const Mat4& viewProjection) {
+        DeviceMesh& mesh = _meshes.try_emplace(batch.mesh.get(), batch.mesh).first->second;
+        const std::size_t corners = mesh.Bind(batch.aspect);
+        if (corners == 0) return;
         Apply(*batch.material, batch.ownProperties, viewProjection);
-        const DeviceMesh& mesh = _meshes.try_emplace(batch.mesh.get(), batch.mesh).first->second;
-        glBindVertexArray(mesh.layout.Name());
         Fill(GL_ARRAY_BUFFER, mesh.instances, batch.instances, GL_STREAM_DRAW);
-        glDrawElementsInstanced(GL_TRIANGLES, GLsizei(batch.mesh->indices.size()), GL_UNSIGNED_INT, nullptr,
+        glDrawElementsInstanced(GL_TRIANGLES, GLsizei(corners), GL_UNSIGNED_INT, nullptr,
                                 GLsizei(batch.instances.size()));
-        Count(batch.mesh->indices.size() * batch.instances.size());
+        Count(corners * batch.instances.size());
     }
 
     void DrawFlat(const std::vector<FlatVertex>& corners, const Mat4& viewProjection) {

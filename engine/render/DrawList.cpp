@@ -12,6 +12,7 @@ DrawList::DrawList(Atlas& pictures) : atlas(pictures) {
         background = camera->background;
         viewProjection = camera->ViewProjection();
         cameraRotation = camera->Object().Rotation();
+        sight = cameraRotation * FORWARD;
         pixelsPerUnit = Screen::Height() / (2 * camera->lens.orthographicSize);
         for (const Renderer* renderer : Renderer::All()) {
             if (renderer->IsVisible()) renderer->Draw(*this);
@@ -21,9 +22,9 @@ DrawList::DrawList(Atlas& pictures) : atlas(pictures) {
 }
 
 void DrawList::AddMesh(const Asset<Mesh>& mesh, const Material& material, const Mat4& pose, Color tint,
-                       const ShaderProperties* ownProperties) {
-    Batch& batch = _batches[{&material, mesh.get(), ownProperties}];
-    if (!batch.mesh) batch = {mesh, &material, ownProperties};
+                       const ShaderProperties* ownProperties, Aspect aspect) {
+    Batch& batch = _batches[{&material, mesh.get(), ownProperties, aspect}];
+    if (!batch.mesh) batch = {mesh, &material, ownProperties, aspect};
     const Mat4 rows = glm::transpose(pose);
     batch.instances.push_back({{rows[0], rows[1], rows[2]}, tint});
 }

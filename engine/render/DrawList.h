@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Asset.h"
+#include "engine/render/Aspect.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -37,14 +38,16 @@ public:
         Asset<Mesh> mesh;
         const Material* material = nullptr;
         const ShaderProperties* ownProperties = nullptr;
+        Aspect aspect;
         std::vector<Instance> instances;
     };
 
     /// Gathers what the main camera and the canvases show now.
     explicit DrawList(Atlas& pictures);
 
+    /// Copies share a call only if they share their aspect: leave it out for things that tumble.
     void AddMesh(const Asset<Mesh>& mesh, const Material& material, const Mat4& pose, Color tint,
-                 const ShaderProperties* ownProperties = nullptr);
+                 const ShaderProperties* ownProperties = nullptr, Aspect aspect = {});
     /// Two triangles among the world's solids, between the decals and the other blended meshes.
     void AddQuad(const std::array<FlatVertex, 4>& corners);
     /// Opaque ones first, each kind by its materials' order.
@@ -54,13 +57,14 @@ public:
     Color background = BLACK;
     Mat4 viewProjection{1};
     Quat cameraRotation = NO_ROTATION;
+    Vec3 sight = FORWARD;
     /// Screen pixels to one world unit.
     float pixelsPerUnit = 1;
     /// Triangles: among the world's solids; over them, in world space; and in screen pixels.
     std::vector<FlatVertex> inWorld, overWorld, onScreen;
 
 private:
-    std::map<std::tuple<const Material*, const Mesh*, const ShaderProperties*>, Batch> _batches;
+    std::map<std::tuple<const Material*, const Mesh*, const ShaderProperties*, Aspect>, Batch> _batches;
 };
 
 }  // namespace engine

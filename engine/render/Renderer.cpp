@@ -48,7 +48,9 @@ Bounds MeshRenderer::WorldBounds() const {
 
 void MeshRenderer::Draw(DrawList& list) const {
     if (!mesh || mesh->indices.empty() || tint.a <= 0) return;
-    list.AddMesh(mesh, *material, Object().WorldMatrix(), tint, properties.IsEmpty() ? nullptr : &properties);
+    const Mat4& pose = Object().WorldMatrix();
+    list.AddMesh(mesh, *material, pose, tint, properties.IsEmpty() ? nullptr : &properties,
+                 material->isTwoSided ? Aspect() : Aspect(pose, list.sight, list.pixelsPerUnit));
 }
 
 Bounds SpriteRenderer::WorldBounds() const {

@@ -34,7 +34,7 @@ void TrailRenderer::Draw(DrawList& list) const {
     if (glm::distance(path.back().position, Object().Position()) > step / 8)
         path.push_back({Object().Position(), path.back().time, isEmitting});
 
-    const Vec3 facing = isLevel ? UP : list.cameraRotation * FORWARD;
+    const Vec3 facing = isLevel ? UP : list.sight;
     const auto across = [&](std::size_t i) {
         const float age = float(Time::Now() - path[i].time) / seconds;
         const Vec3 along = path[std::min(i + 1, path.size() - 1)].position - path[i == 0 ? 0 : i - 1].position;

@@ -1,4 +1,5 @@
 #include "engine/platform/Window.h"
+#include "engine/render/Aspect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Polygon.h"
@@ -56,6 +57,31 @@ TEST_F(PictureTest, WhatIsInViewAndOnTheCamerasLayersIsDrawnInOneCallUnderTheScr
     for (const auto& [at, color] : expected) {
         EXPECT_LT(glm::distance(Color(picture.At(at.x, at.y)) / 255.f, color), 0.02) << at.x << ", " << at.y;
     }
+}
+
+TEST_F(PictureTest, AnAspectLeavesOutOnlyTrianglesThatFaceAwayOrAreTooSmallToSee) {
+    const Asset<Mesh> model = MeshBuilder().Ball({}, 30, WHITE).Append(*block).Finish();
+    const Vec3 sight = Euler(50, 0, 0) * FORWARD;
+    const auto countFacing = [&](const Mat4& pose, const std::vector<std::uint32_t>& indices) {
+        int facing = 0;
+        for (std::size_t i = 0; i < indices.size(); i += 3) {
+            const auto corner = [&](std::size_t n) { return Vec3(pose * Vec4(model->vertices[indices[i + n]].position, 1)); };
+            facing += glm::dot(glm::cross(corner(1) - corner(0), corner(2) - corner(0)), sight) < -0.1f;
+        }
+        return facing;
+    };
+    for (const Vec3& scale : {Vec3(1), Vec3(-1, 1, 1), Vec3(3, 0, 1)}) {
+        for (int heading = 0; heading < 360; heading += 30) {
+            const Mat4 pose = Pose({}, Euler(float(heading) / 10, float(heading), 0), scale);
+            const std::vector<std::uint32_t> seen = Aspect(pose, sight, 1).IndicesOf(*model);
+            EXPECT_LT(seen.size(), model->indices.size());
+            EXPECT_EQ(countFacing(pose, seen), countFacing(pose, model->indices)) << heading;
+        }
+    }
+
+    EXPECT_EQ(Aspect().IndicesOf(*model), model->indices);
+    EXPECT_EQ(Aspect(Mat4(1), -UP, 0.1f).IndicesOf(*block).size(), 6) << "the top, two pixels wide";
+    EXPECT_TRUE(Aspect(Mat4(1), -UP, 0.02f).IndicesOf(*block).empty());
 }
 
 TEST_F(PictureTest, ProjectionAndVisibilityNeedNoDevice) {
