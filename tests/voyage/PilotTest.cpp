@@ -7,8 +7,10 @@
 #include "core/zones/PlayerTrigger.h"
 #include "engine/render/Bitmap.h"
 #include "engine/system/Files.h"
+#include "ship/health/HealthSystem.h"
 #include "ship/upgrades/Upgrade.h"
 #include "tests/pilot/GameTest.h"
+#include "tests/pilot/player/Player.h"
 #include "tests/support/Process.h"
 
 namespace {
@@ -80,6 +82,20 @@ TEST_F(PilotTest, WhatWasEarnedSurvivesACrash) {
     EXPECT_EQ(after["coins"], before["coins"]);
     EXPECT_EQ(after["save"]["UpgradeLevels"], before["save"]["UpgradeLevels"]);
     EXPECT_EQ(after["save"]["TutorialData"], before["save"]["TutorialData"]);
+}
+
+TEST_F(PilotTest, APlayerWhoIsSunkPlaysOn) {
+    Start(SkipTutorial);
+    const auto sinkAfter = [](float seconds) {
+        Ship().After(seconds, [] { Ship().HealthSystem().ApplyDamage(1'000'000); });
+    };
+    sinkAfter(1);
+    EXPECT_THROW(player->Sail(PlaceOf(Ship()) + Vec2(0, 500)), Failure);
+
+    std::ostringstream timeline;
+    sinkAfter(20);
+    EXPECT_GT(Play(*player, 300, timeline).cloudsOpen, 0) << timeline.str();
+    EXPECT_THAT(timeline.str(), HasSubstr("Sunk"));
 }
 
 TEST_F(PilotTest, TheLongestShipFindsItsWayIntoEveryTradeZoneAndNoOther) {

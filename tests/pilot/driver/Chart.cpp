@@ -2,8 +2,8 @@
 
 #include <bit>
 
+#include "content/Layers.h"
 #include "core/zones/PlayerTrigger.h"
-#include "ship/movement/BaseMoveController.h"
 #include "tests/pilot/driver/Sight.h"
 #include "world/portals/PortalLogic.h"
 
@@ -47,7 +47,7 @@ void Chart::Update() {
     std::vector<const Component*> sources;
     std::vector<Shape> obstacles;
     for (const auto& collider : AllPresent<Collider>()) {
-        if (collider->isBody || !(MaskOf(collider->Object().Layer()) & Ship().MoveController()._layerMask)) continue;
+        if (collider->Object().Layer() != content::OBSTACLE_LAYER) continue;
         sources.push_back(collider.Get());
         obstacles.push_back(collider->WorldShape());
     }

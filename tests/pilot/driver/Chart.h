@@ -9,7 +9,7 @@
 
 namespace pilot {
 
-/// The sea as a grid, drawn from the colliders that stop the ship. It finds ways round them and through portals.
+/// The sea as a grid, drawn from the colliders of coasts and clouds. It finds ways round them and through portals.
 class Chart {
 public:
     /// The next point to steer for.

@@ -192,7 +192,7 @@ void Driver::CloseTopWindow() {
 
 void Driver::Sail(Vec2 point) {
     _chart.Update();
-    Helmsman(*this, point).SailUnless(Never);
+    Helmsman(*this, point).SailUnless(IsSunk);
     ComeToRest();
 }
 
@@ -200,7 +200,7 @@ void Driver::Sail(const SceneObject& object) {
     const Ref<PlayerTrigger> zone = ZoneOf(object);
     if (!zone) return Sail(Flat(object.Position()));
     _chart.Update();
-    Berthing(*this, *zone).SailUnless(Never);
+    Berthing(*this, *zone).SailUnless(IsSunk);
     ComeToRest();
 }
 
@@ -212,6 +212,7 @@ void Driver::Sail(std::string_view objectName) {
 
 void Driver::ComeToRest() {
     Release();
+    if (IsSunk()) throw Failure("the ship was sunk on the way");
     WaitUntil([] { return Ship().MoveController().CurrentSpeed() < AT_REST; }, LONGEST_GLIDE);
 }
 

@@ -9,10 +9,6 @@ namespace pilot {
 /// Where the ship would glide to if the stick were let go now.
 engine::Vec2 RestingPlace();
 
-inline bool Never() {
-    return false;
-}
-
 /// Steers the ship through one passage, from where it is to one point or zone.
 class Helmsman {
 public:

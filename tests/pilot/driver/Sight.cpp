@@ -3,6 +3,7 @@
 #include "core/currency/CurrencyHolder.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
+#include "ship/health/HealthSystem.h"
 #include "world/continents/ContinentMarker.h"
 
 namespace pilot {
@@ -50,6 +51,10 @@ int Coins() {
 
 int Crystals() {
     return Ship().CrystalsHolder().CurrencyCount();
+}
+
+bool IsSunk() {
+    return Ship().HealthSystem().IsDead();
 }
 
 Shape AreaOf(const Component& zone) {

@@ -19,6 +19,7 @@ inline engine::Vec2 PlaceOf(const engine::Component& component) {
 }
 int Coins();
 int Crystals();
+bool IsSunk();
 /// The collider on the component's object.
 engine::Shape AreaOf(const engine::Component& zone);
 

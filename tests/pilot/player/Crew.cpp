@@ -1,7 +1,6 @@
 #include "tests/pilot/player/Crew.h"
 
 #include "core/cargo/SpecialCargoManager.h"
-#include "ship/health/HealthSystem.h"
 #include "tests/pilot/driver/Berthing.h"
 #include "tests/pilot/driver/Helmsman.h"
 #include "tests/pilot/driver/Sight.h"
@@ -31,7 +30,7 @@ bool Crew::IsTimeUp() const {
 }
 
 bool Crew::MustStop() const {
-    return IsTimeUp() || Ship().HealthSystem().IsDead();
+    return IsTimeUp() || IsSunk();
 }
 
 bool Crew::SailTo(const Shape& area, const Condition& isCalledOff) {
@@ -63,7 +62,7 @@ bool Crew::Await(const Condition& condition, double limit) {
 
 void Crew::Linger(double seconds) {
     _driver.Release();
-    Await(Never, seconds);
+    Await([] { return false; }, seconds);
 }
 
 void Crew::Press(const SceneObject& element) {

@@ -49,7 +49,7 @@ Errand MoveArtifact(const Stop& stop, Ref<BaseArtifactHolder> holder) {
 }  // namespace
 
 Errand Planner::Next() {
-    if (Ship().HealthSystem().IsDead()) return errands::Wait();
+    if (IsSunk()) return errands::Wait();
     const Survey survey(_chart, [this](const Component& subject) { return IsShunned(subject); });
     if (auto errand = FollowTutorial()) return *errand;
     if (auto errand = RunArtifacts(survey)) return *errand;

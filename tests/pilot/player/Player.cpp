@@ -94,6 +94,7 @@ Voyage Play(Driver& driver, std::optional<double> seconds, std::ostream& timelin
         logbook.Note(errand.purpose);
         try {
             errand.carryOut(crew);
+            if (errand.subject && IsSunk()) throw Failure("that way is too dangerous");
         } catch (const Failure& failure) {
             logbook.Note(fmt::format("! {}", failure.what()));
             if (errand.subject) planner.Shun(*errand.subject);
