@@ -11,6 +11,7 @@
 #include "presentation/tweens/BounceEffects.h"
 #include "presentation/tweens/EnableObjectTweens.h"
 #include "presentation/tweens/ScaleTweens.h"
+#include "presentation/tweens/SpecialTweens.h"
 
 namespace content {
 
@@ -25,6 +26,17 @@ void AddDelivery(MultipleResourcesLoader& loader, const PayPlace& place) {
     loader.TargetCurrencyHolder = AddCurrencyHolder(delivery, CurrencyType::Coin).CurrencyObjectsHolder();
     loader.TargetContainersManager = AddContainerGrid(delivery, Int3(1));
     delivery.GetInChildren<ContainerPlaceholder>()->SetIsInfinite(true);
+}
+
+/// A level zone opens under the ship that has just paid for the building. Like any new level, it waits for a touch
+/// of the stick before it takes more.
+void HoldBackAfter(BuildableObject& site, MultipleResourcesLoader& loader) {
+    loader._playerTrigger->_triggerUnitOnEnable = true;
+    auto& pause = site.Object().Add<DelayTween>();
+    pause._duration = 0.3f;
+    site.OnBuildCompleted.Add(&pause, &DelayTween::StartTimer);
+    site.OnBuildCompleted.Add(&loader, [&loader] { loader.IsLocked = true; });
+    pause.OnTimeEnd.Add(&loader, [&loader] { loader.IsLocked = false; });
 }
 
 template <class PanelUI>
@@ -91,6 +103,7 @@ void AddLevelZone(UpgradableObject& upgradable, const PayPlace& place, std::stri
     SceneObject& owner = upgradable.Object();
     upgradable._objectID = IdOf(owner);
     upgradable._resourceLoader = AddPayZone(place, owner.Name() + " level", std::move(icon), color);
+    if (auto* site = owner.Get<BuildableObject>()) HoldBackAfter(*site, *upgradable._resourceLoader);
 
     const PricePanel panel = AddPricePanel(place.parent, place.panel, "");
     auto& view = AddRowsTo<UpgradableObjectUI>(panel);

@@ -84,6 +84,8 @@ TradeZone& AddTradeZone(SceneObject& owner, const TradePlan& plan, std::string_v
     tint._sprite = frame.frame;
 
     auto& zone = object.Add<TradeZone>();
+    // It may open under a ship that has just paid for the building, and must not then wait for that ship to leave.
+    frame.trigger._triggerUnitOnEnable = true;
     zone._trigger = frame.trigger;
     zone._containerZone = tint;
     zone._containerType = plan.type;

@@ -53,7 +53,12 @@ TEST_F(BuildingsAndLevelsTest, ASiteTakesItsLinesInTurnAndKeepsAPartPaymentUntil
     player->Wait(3);
     EXPECT_TRUE(IsTrading(row));
     EXPECT_TRUE(Of<PortUpgradeSystem>(row).ResourceLoader().Object().IsActive());
-    EXPECT_EQ(Coins(), FORTUNE - row.build[1].TargetCount) << "the zones that open under the ship wait to be entered";
+    EXPECT_EQ(Coins(), FORTUNE - row.build[1].TargetCount) << "a zone that opens under the ship takes nothing unasked";
+    player->Stick({0.01f, 0});
+    player->Frames(3);
+    player->Release();
+    player->Wait(1);
+    EXPECT_GT(Of<PortUpgradeSystem>(row).NextLevelPrice().back()->CurrentCount, 0);
 
     Restart();
     EXPECT_TRUE(IsTrading(row));
