@@ -27,7 +27,7 @@ constexpr float LAST_POP = 0.72f;
 struct Tier {
     float radius, height, depth;
 };
-constexpr Tier RIM{36, 16, 20}, SHOULDER{62, 26, 66}, BODY{92, 38, 100}, TUFT{48, 80, 130};
+constexpr Tier RIM{36, 16, 20}, SHOULDER{62, 26, 66}, BODY{92, 38, 100}, TUFT{48, 80, 130}, LOBE{74, 12, 22};
 
 /// Smooth-shaded, from the top to a little below its widest.
 Asset<Mesh> Dome(std::uint32_t sides, std::uint32_t rings, float lowestLatitude) {
@@ -77,6 +77,23 @@ public:
         }
     }
 
+    /// Large puffs that bulge out over the outline here and there, and hide how straight it is. They keep away from
+    /// its corners, which rounds those off, and from the origin, where the pay zone lies.
+    void AddLobes(Tier tier) {
+        for (std::size_t i = 0; i < _outline.size(); ++i) {
+            const Vec2 from = _outline[i], edge = _outline[(i + 1) % _outline.size()] - from;
+            const Vec2 direction = Normalized(edge), inward(-direction.y, direction.x);
+            const float unit = tier.radius * _scale;
+            for (float along = 1.6f * unit; along < glm::length(edge) - 1.6f * unit;
+                 along += unit * _rng.Range(1.f, 3.4f)) {
+                const Vec2 place = from + direction * along;
+                const float size = _rng.Range(0.75f, 1.3f);
+                if (glm::length(place) < 1.8f * tier.radius) continue;
+                Add(place + inward * tier.depth * _scale, {tier.radius * size, tier.height, tier.depth}, 0.5f);
+            }
+        }
+    }
+
     /// A loose honeycomb of puffs over the whole inside.
     void AddField(Tier tier, float sparseness = 1) {
         const Rect area = polygon::BoundingRect(_outline);
@@ -111,15 +128,16 @@ private:
 CloudRenderer::Heap HeapOver(const polygon::Outline& outline, int level) {
     const float scale = std::pow(COARSENING, float(level));
     Heaper heaper(outline, scale);
+    heaper.AddLobes(LOBE);
     if (level == 0) {
         heaper.AddRow(RIM, 0.6f);
         heaper.AddRow(SHOULDER, 0.2f);
         heaper.AddField(BODY);
         heaper.AddField(TUFT, 2.1f);
     } else {
-        // From afar one row will do, and it must not spill over the ports beside the cloud.
+        // From afar one row will do.
         heaper.AddRow({44, SHOULDER.height, 28}, 0);
-        heaper.AddField({BODY.radius, BODY.height, 66});
+        heaper.AddField({BODY.radius, BODY.height, 48});
     }
     return heaper.Finish();
 }

@@ -13,6 +13,7 @@
 #include "offers/adverts/CloudInterstitialTrigger.h"
 #include "presentation/camera/CutSceneCameras.h"
 #include "presentation/markers/WorldUIHandler.h"
+#include "presentation/tweens/PositionTweens.h"
 #include "world/clouds/CloudBigPack.h"
 #include "world/clouds/CloudPack.h"
 #include "world/clouds/CloudsSaver.h"
@@ -45,6 +46,16 @@ CloudRenderer& AddPuffs(SceneObject& cloud, const CloudRow& row, Vec2 origin) {
     auto& puffs = cloud.AddChild("Puffs").SetLayer(DEFAULT_LAYER).SetPosition(AtHeight(origin)).Add<CloudRenderer>();
     puffs.SetPoints(std::move(outline));
     return puffs;
+}
+
+/// As the cloud bursts, the view follows the puffs to the town that they hid.
+void GlideToPort(CloudAreaCamera& camera, const PortRow& port) {
+    SceneObject& dolly = *camera._vcam->follow;
+    auto& glide = dolly.Add<ChangePositionToTransformTween>();
+    glide.target = camera.Object().AddChild("Town").SetPosition(AtHeight(port.site.at) - camera._vcam->followOffset);
+    glide._duration = 1.7f;
+    camera._disableDelay = 2.6f;
+    camera._cloudPack->OnUnlocked.Add(&glide, [&glide] { glide.Execute(true); });
 }
 
 void AddCutScene(CloudPack& cloud, PlayerTrigger& trigger, Vec2 focus) {
@@ -126,6 +137,9 @@ void MakeClouds(PartScene& part) {
     auto& saver = part.root.AddChild(CloudsSaver::OBJECT_NAME).Add<CloudsSaver>();
     for (const CloudRow& row : part.row.clouds) {
         CloudPack& cloud = MakeCloud(PackOf(part, row), row);
+        const auto port =
+            std::ranges::find(part.row.ports, row.name, [](const PortRow& each) { return each.site.cloud; });
+        if (port != part.row.ports.end()) GlideToPort(cloud.Object().Require<CloudAreaCamera>(), *port);
         saver._clouds.emplace_back(cloud);
         part.clouds[row.name] = cloud;
         part.underCloud[row.name] = cloud.CloudLogicObject();

@@ -29,12 +29,12 @@ public:
     bool HasOfficeBerth() const { return _hasOfficeBerth; }
     float QuayLength() const { return ZONE_SPACING * float(_berthCount); }
     /// Half a berth more or less is the gap between two.
-    float BerthX(float berth) const { return ZONE_SPACING * (berth + 0.5f) - QuayLength() / 2; }
+    float BerthX(float berth) const { return QuayLength() / 2 - ZONE_SPACING * (berth + 0.5f); }
     float ImportX(std::size_t index) const { return BerthX(float(index)); }
     float ExportX(std::size_t index) const { return BerthX(float(_firstExport) + float(index)); }
     /// Without a berth of its own, the office stands in the gap between imports and exports.
     float OfficeX() const { return BerthX(float(_office) - (_hasOfficeBerth ? 0 : 0.5f)); }
-    float CityX() const { return OfficeX() + ZONE_SPACING; }
+    float CityX() const { return BerthX(float(_office + 1)); }
 
     /// The landmark stands on a round mole at the northern end of the quay, where it is in view from every berth.
     engine::Vec2 MoleAt() const { return {std::copysign(QuayLength() / 2 + MOLE_RADIUS - 14, _north.x), -14}; }

@@ -265,6 +265,15 @@ SceneObject& PortLooks::AddSiteDecor(SceneObject& parent) {
         }
         plot.Finish("Plot", {x, 0, middle});
     }
+    Scenery mole(decor);
+    mole.Place({}, 20, [](MeshBuilder mesh) { return dockside::Scaffolding(mesh, {32, 44, 32}); });
+    mole.Finish("Mole", AtHeight(_layout.MoleAt()));
+
+    Scenery wood(decor);
+    for (const Vec2& lot : _townLots) {
+        if (_rng.Value() < 0.55f) Plant(wood, lot + _rng.InsideUnitCircle() * 16.f, TreeOf(_row.style));
+    }
+    wood.Finish("Wood", UP * _groundHeight - ON_DECK);
     return decor;
 }
 

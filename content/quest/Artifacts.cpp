@@ -4,8 +4,8 @@
 #include "content/Models.h"
 #include "content/cargo/Currency.h"
 #include "content/effects/Effects.h"
-#include "content/quest/MapView.h"
 #include "content/effects/Motion.h"
+#include "content/quest/MapView.h"
 #include "content/quest/SeaModels.h"
 #include "content/scenes/PartScene.h"
 #include "content/ship/ShipBody.h"
@@ -20,6 +20,7 @@
 #include "presentation/markers/WorldUIHandler.h"
 #include "presentation/tweens/EnableObjectTweens.h"
 #include "presentation/tweens/ScaleTweens.h"
+#include "ship/health/HealthSystem.h"
 #include "ship/hull/LengthFollowers.h"
 #include "ship/hull/ShipPart.h"
 #include "ship/hull/ShipResizer.h"
@@ -103,6 +104,8 @@ void AddArrow(PlayerUnit& ship) {
     MeshRenderer& model = AddModel(arm, "Model", models::Arrow(), UP * 8.f);
     SwayWhileSeen(model, 1, FORWARD * 7.f);
     model.Object().Add<WorldUIObject>();
+    ship.HealthSystem().OnDeath.Add([&ship] { ShowArrow(ship, false); });
+    ship.HealthSystem().OnRevived.Add([&ship] { ShowArrow(ship, true); });
 }
 
 SceneObject& PlaceIslet(const PartScene& part, const Site& site, Asset<Mesh> mesh) {
@@ -184,6 +187,10 @@ void AddSpeechBubble(SceneObject& islet, const KeeperRow& row, Relic relic) {
 
 const Asset<ArtifactsContainer>& Artifacts() {
     return *artifacts;
+}
+
+void ShowArrow(PlayerUnit& ship, bool isShown) {
+    ship.PlayerArrowHandler().Object().GetInChildren<MeshRenderer>(Search::IncludeInactive)->SetEnabled(isShown);
 }
 
 void AddArrowAndArtifactHold(PlayerUnit& ship) {

@@ -105,10 +105,11 @@ GlobalMapLogic& AddMapLogic(SceneObject& object) {
     return map;
 }
 
-/// Over the land behind the port, unless the map ends there.
+/// Over the land behind the port, unless the map ends there or that land is only the reef.
 bool HasRoomOnTheRight(const SceneObject& port) {
     constexpr float LONGEST_PLATE = 1800;
     const Rect bounds = Tables().geography.bounds;
+    if (polygon::Contains(Tables().geography.darkSea, Flat(port.Position()))) return true;
     if (port.Position().x > bounds.Max().x - LONGEST_PLATE) return false;
     return port.Forward().x < 0.5f || port.Position().x < bounds.Min().x + LONGEST_PLATE;
 }
@@ -137,7 +138,13 @@ SceneObject& AddPinCanvas(SceneObject& parent, int layer) {
 }
 
 void PinShip(SceneObject& whereabouts) {
-    SceneObject& canvas = AddPinCanvas(whereabouts, MAP_LAYER);
+    // Close up the ship itself can be seen, and a pin would cover the label of the port it lies in.
+    ui::Image& ring =
+        AddBox(AddPinCanvas(whereabouts, NEAR_MAP_LAYER), "Ring", Sized(132, 132), WithAlpha(WHITE, 0.2f), 66);
+    ring.borderWidth = 10;
+    ring.borderColor = palette::GOLD;
+
+    SceneObject& canvas = AddPinCanvas(whereabouts, FAR_MAP_LAYER);
     canvas.Require<ui::Canvas>().sortingOrder = 1;
     AddIcon(canvas, "ship-pin", {.offset = {0, 62}, .size = Vec2(120)});
 }

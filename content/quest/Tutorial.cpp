@@ -4,8 +4,9 @@
 #include "content/Models.h"
 #include "content/cargo/ContainerModels.h"
 #include "content/effects/Effects.h"
-#include "content/hud/UpgradeScreen.h"
 #include "content/effects/Motion.h"
+#include "content/hud/UpgradeScreen.h"
+#include "content/quest/Artifacts.h"
 #include "content/quest/QuestRows.h"
 #include "content/quest/SeaModels.h"
 #include "content/scenes/PartScene.h"
@@ -20,6 +21,7 @@
 #include "presentation/tweens/AnchoredTweens.h"
 #include "presentation/tweens/ScaleTweens.h"
 #include "presentation/upgrades/UpgradeSystemUI.h"
+#include "ship/units/PlayerUnit.h"
 #include "ship/upgrades/UpgradeButton.h"
 #include "world/clouds/CloudPack.h"
 #include "world/clouds/CloudsSaver.h"
@@ -37,6 +39,8 @@ namespace {
 
 /// Where the upgrade comes among the steps of MakeTutorial.
 constexpr int UPGRADE_STEP = 6;
+/// A little less than a zone's trigger, so that the arrow goes only where letting go will work.
+constexpr float RING_INSIDE = 56;
 
 struct Hint {
     std::string icon, title, detail;
@@ -51,6 +55,14 @@ void AddHand(SceneObject& parent, Vec2 from, Vec2 to, float seconds, float tilt)
     slide.executeOnEnable = true;
     slide._duration = seconds;
     slide._easeType = Ease::InOutSine;
+}
+
+/// Inside the ring the arrow would only spin about, and point the player out again.
+void RestArrowInside(TutorialPoint& point, float size) {
+    PlayerTrigger& inside = AddAreaTrigger(point.Object().AddChild("Inside"), Vec2(size));
+    inside.OnTriggerEnterEvent.Add([] { ShowArrow(*PlayerUnit::Instance, false); });
+    inside.OnTriggerExitEvent.Add([] { ShowArrow(*PlayerUnit::Instance, true); });
+    point.OnCompleted.Add([] { ShowArrow(*PlayerUnit::Instance, true); });
 }
 
 /// Adds steps to a tutorial, each with a card that takes the place of the one before.
@@ -77,6 +89,7 @@ public:
         MeshRenderer& ring = AddModel(point.Object(), "Ring", _ring, UP * 1.5f, Material::Unlit());
         AddTwinkle(ring.Object().SetLayer(DETAIL_LAYER).SetLocalScale(Vec3(ringScale)).AddChild("Twinkle"), 110);
         SpinWhileSeen(ring, 9, UP);
+        RestArrowInside(point, ringScale * RING_INSIDE);
         return point;
     }
 
@@ -86,13 +99,13 @@ public:
 private:
     SceneObject& AddCard(const Hint& hint) const {
         SceneObject& card = AddElement(_screen, "Hint", FILL).Object().SetActive(false);
-        SceneObject& panel = AddPanel(card, "Card", {ui::TOP, {}, {900, 164}}).Object();
+        SceneObject& panel = AddPanel(card, "Card", {ui::TOP, {}, {900, 176}}).Object();
         panel.Require<ui::Element>().SetPivot(ui::CENTER).SetAnchoredPosition({0, -360});
-        SceneObject& disc = AddBox(panel, "Disc", {ui::LEFT, {18, 0}, Vec2(130)}, palette::MIST, 65).Object();
+        SceneObject& disc = AddBox(panel, "Disc", {ui::LEFT, {22, 0}, Vec2(130)}, palette::MIST, 65).Object();
         AddIcon(disc, hint.icon, Inset(18));
-        AddLabel(panel, hint.title, {ui::TOP_LEFT, {170, -8}, {710, 64}}, 52).alignment = ui::LEFT;
+        AddLabel(panel, hint.title, {ui::TOP_LEFT, {174, -10}, {710, 64}}, 52).alignment = ui::LEFT;
         const Color soft = Lerp(palette::FAINT_INK, palette::INK, 0.4f);
-        AddLabel(panel, hint.detail, {ui::TOP_LEFT, {170, -68}, {710, 88}}, 36, soft).alignment = ui::TOP_LEFT;
+        AddLabel(panel, hint.detail, {ui::TOP_LEFT, {174, -70}, {710, 88}}, 36, soft).alignment = ui::TOP_LEFT;
 
         auto& popUp = panel.Add<ChangeScaleTween>();
         popUp._overrideCurrentScale = popUp._executeOnEnable = true;
@@ -133,7 +146,7 @@ void EndOnArrival(TutorialLogic& logic, TutorialPoint& point, float reach) {
 void EndOnceOpen(TutorialLogic& logic, TutorialPoint& point, CloudPack& cloud) {
     auto& timer = point.Object().AddChild("Once open").SetActive(false).Add<SimpleTimer>();
     timer._activateOnEnable = true;
-    timer.TargetTimeValue = 2.5f;
+    timer.TargetTimeValue = 3.2f;
     timer.OnTimeEnd.Add(&logic, &TutorialLogic::GoNext);
     cloud.OnUnlocked.Add(&timer, [&timer] { timer.Object().SetActive(true); });
 }

@@ -1,6 +1,6 @@
+#include "content/quest/Encounters.h"
 #include "content/scenes/Scenes.h"
 #include "content/tables/WorldTables.h"
-#include "content/quest/Encounters.h"
 #include "content/terrain/Terrain.h"
 
 namespace content {
@@ -10,6 +10,7 @@ void BuildLandScene(engine::SceneObject& scene) {
     MakeSea(scene, geography);
     for (const LandRow& land : geography.lands) MakeLand(scene, land, geography.bounds);
     MakeScenery(scene, geography);
+    MakeSeaLife(scene, geography);
     MakeWhales(scene);
 }
 

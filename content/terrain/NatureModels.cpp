@@ -6,6 +6,17 @@ namespace content::nature {
 
 using namespace engine;
 
+namespace {
+
+void Spires(MeshBuilder mesh, Color tall, Color low) {
+    const std::vector<Vec2> profile{{3, 0}, {4.4f, 15}, {0, 23}};
+    mesh.Lathe({}, profile, tall, 4);
+    mesh.At({4, 0, -1}, Euler(0, 20, -28), Vec3(0.7f)).Lathe({}, profile, low, 4);
+    mesh.At({-4, 0, -2}, Euler(-16, 0, 30), Vec3(0.55f)).Lathe({}, profile, low, 4);
+}
+
+}  // namespace
+
 void Pine(MeshBuilder& mesh) {
     mesh.Lathe({}, {{1.8f, 0}, {0, 20}}, palette::WOOD, 3);
     mesh.Cone({0, 6, 0}, 12, 17, Rgb(0x2E8F56), 6)
@@ -39,6 +50,34 @@ void Boulder(MeshBuilder& mesh) {
 
 void Crag(MeshBuilder& mesh) {
     mesh.Lathe({}, {{15, 0}, {9, 20}, {0, 42}}, Rgb(0x59617E), 5).Cone({14, 0, -6}, 9, 22, Rgb(0x737B99), 4);
+}
+
+void Crystals(MeshBuilder& mesh) {
+    Spires(mesh.At({}), Rgb(0xB48CFF), Rgb(0x6FF2DC));
+}
+
+void Wreck(MeshBuilder& mesh) {
+    constexpr Color TIMBER = Rgb(0x8A6A52);
+    mesh.Beam({0, 1, -22}, {0, 1, 20}, 3, TIMBER).Beam({0, 1, 20}, {0, 15, 29}, 3, TIMBER);
+    for (const float z : {-16.f, -6.f, 4.f, 14.f}) {
+        for (const float side : {-1.f, 1.f})
+            mesh.Beam({0, 1, z}, {side * 9, 4, z}, 2, TIMBER).Beam({side * 9, 4, z}, {side * 12, 14, z}, 2, TIMBER);
+    }
+    const Vec3 head{8, 38, -2}, tack{3, 15, -1}, clew{7, 26, -19};
+    mesh.Beam({}, head, 2, TIMBER).Triangle(tack, head, clew, palette::MIST).Triangle(clew, head, tack, palette::MIST);
+}
+
+void IceSpires(MeshBuilder& mesh) {
+    Spires(mesh.At({}, 0, 1.7f), Rgb(0x9FDDF7), Rgb(0xC4ECFC));
+}
+
+void Penguins(MeshBuilder& mesh) {
+    for (const Vec3& at : {Vec3(0), Vec3(11, 0, 5), Vec3(-8, 0, 9)}) {
+        mesh.At(at, 6 * at.x)
+            .Lathe({}, {{3, 0}, {3.8f, 4}, {2.4f, 11}, {0, 13}}, palette::INK, 5)
+            .Lathe({0, 0, -1.6f}, {{2.4f, 0}, {2.9f, 4}, {0, 10}}, WHITE, 5)
+            .Triangle({1, 11, -2}, {0, 10, -5.5f}, {-1, 11, -2}, palette::ORANGE);
+    }
 }
 
 void IceBlock(MeshBuilder& mesh) {

@@ -43,6 +43,7 @@ public:
     void Plant(const LandRow& land) {
         _land = &land;
         RaiseMountains();
+        if (land.kind == LandRow::Kind::Green) ChartWoods();
         float untilNext = 0;
         for (std::size_t i = 0; i < land.coast.size(); ++i) {
             const Vec2 a = land.coast[i], b = land.coast[(i + 1) % land.coast.size()];
@@ -56,10 +57,12 @@ public:
     void Show(SceneObject& scene) const {
         SceneObject& root = scene.AddChild("Scenery");
         for (const auto& [place, range] : _ranges) AddModel(root, "Mountains", range.Finish());
-        root.SetLayer(DETAIL_LAYER);
+        for (const auto& [place, woods] : _mapWoods)
+            AddModel(root, "Woods on the map", woods.Finish()).Object().SetLayer(NEAR_MAP_LAYER);
+        SceneObject& details = root.AddChild("Details").SetLayer(DETAIL_LAYER);
         for (const auto& [place, chunk] : _chunks) {
-            AddModel(root, "Plants", chunk.solids.Finish());
-            AddModel(root, "Shadows", chunk.shadows.Finish(), {}, Material::Decal());
+            AddModel(details, "Plants", chunk.solids.Finish());
+            AddModel(details, "Shadows", chunk.shadows.Finish(), {}, Material::Decal());
         }
     }
 
@@ -129,6 +132,25 @@ private:
         _hills.push_back({at, radius * 0.85f});
     }
 
+    /// The map shows a few large trees in place of the many small ones.
+    void ChartWoods() {
+        constexpr float STRIDE = 230;
+        const Rect area = polygon::BoundingRect(_land->coast);
+        const Int2 cells(area.Size() / STRIDE + 1.f);
+        for (int cell = 0; cell < cells.x * cells.y; ++cell) {
+            const Vec2 at =
+                area.Min() + (Vec2(cell % cells.x, cell / cells.x) + 0.5f + 0.4f * _rng.InsideUnitCircle()) * STRIDE;
+            if (!_geography.bounds.Grown(2 * MOUNTAIN_SPACING).Contains(at) || Inland(at) < 50 || !IsFree(at, 30))
+                continue;
+            for (int trees = _rng.Range(1, 5); trees > 0; --trees) {
+                const Color green = Lerp(Rgb(0x2E8F56), Rgb(0x55B24C), _rng.Value());
+                _mapWoods[SquareOf(at, 2 * CHUNK)]
+                    .At(OnGround(at + _rng.OnUnitCircle() * 36.f), _rng.Range(0.f, 360.f), _rng.Range(0.8f, 1.3f))
+                    .Cone({}, 22, 24, green, 6);
+            }
+        }
+    }
+
     void PlantBehind(Vec2 shore, Vec2 inwards) {
         if (!_geography.bounds.Contains(shore)) return;
         const float depth = _rng.Value();
@@ -142,7 +164,8 @@ private:
         const float radius = std::min(room, _rng.Range(45.f, 95.f));
         if (chance < 0.12f && radius > 45 && IsFree(at, radius)) return Raise(ChunkAt(at).solids, at, radius, false);
         if (chance < 0.45f) LayMeadow(at, radius);
-        for (int plants = _land->kind == LandRow::Kind::Green ? _rng.Range(1, 6) : 1; plants > 0; --plants) {
+        for (int plants = _land->kind == LandRow::Kind::Green ? _rng.Range(2, 6) : _rng.Range(1, 3); plants > 0;
+             --plants) {
             PlantOne(at + _rng.InsideUnitCircle() * std::max(radius - 12, 0.f));
         }
     }
@@ -170,9 +193,17 @@ private:
     }
 
     const Asset<Mesh>& Species(Vec2 at) {
-        if (_land->kind == LandRow::Kind::Ice) return Shared<nature::IceBlock>();
-        if (_land->kind == LandRow::Kind::Reef) return Shared<nature::Crag>();
         const float chance = _rng.Value();
+        if (_land->kind == LandRow::Kind::Ice) {
+            return chance < 0.2f   ? Shared<nature::Penguins>()
+                   : chance < 0.5f ? Shared<nature::IceSpires>()
+                                   : Shared<nature::IceBlock>();
+        }
+        if (_land->kind == LandRow::Kind::Reef) {
+            return chance < 0.07f   ? Shared<nature::Wreck>()
+                   : chance < 0.35f ? Shared<nature::Crystals>()
+                                    : Shared<nature::Crag>();
+        }
         if (chance < 0.08f) return Shared<nature::Boulder>();
         if (chance < 0.26f) return Shared<nature::Bush>();
         const float latitude = at.y + _rng.Range(-900.f, 900.f);
@@ -184,7 +215,7 @@ private:
     const Geography& _geography;
     const LandRow* _land = nullptr;
     Rng _rng{7};
-    std::map<Square, MeshBuilder> _ranges;
+    std::map<Square, MeshBuilder> _ranges, _mapWoods;
     std::map<Square, Chunk> _chunks;
     std::vector<Geography::Clearing> _hills;
 };

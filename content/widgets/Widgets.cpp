@@ -1,5 +1,6 @@
 #include "content/widgets/Widgets.h"
 
+#include "content/ship/CameraRig.h"
 #include "presentation/behaviours/ViewBehaviours.h"
 
 namespace content {
@@ -21,6 +22,12 @@ ui::Stack& AsStack(SceneObject& element, ui::Stack::Direction direction, float s
     });
 }
 
+ui::Canvas& AddCanvasAt(SceneObject& parent, std::string name, Vec3 position) {
+    SceneObject& object = AddElement(parent, std::move(name), Sized(400, 400)).Object();
+    object.SetLocalPosition(position).SetLocalScale(Vec3(WORLD_CANVAS_SCALE));
+    return object.Add<ui::Canvas>([](ui::Canvas& added) { added.space = ui::Canvas::Space::World; });
+}
+
 }  // namespace
 
 SceneObject& AddScreen(SceneObject& parent, std::string name, int order) {
@@ -30,11 +37,16 @@ SceneObject& AddScreen(SceneObject& parent, std::string name, int order) {
 }
 
 SceneObject& AddWorldCanvas(SceneObject& parent, std::string name, Vec3 position) {
-    SceneObject& canvas = AddElement(parent, std::move(name), Sized(400, 400)).Object();
-    canvas.SetLocalPosition(position).SetLocalScale(Vec3(WORLD_CANVAS_SCALE));
-    canvas.Add<ui::Canvas>([](ui::Canvas& added) { added.space = ui::Canvas::Space::World; });
+    SceneObject& canvas = AddCanvasAt(parent, std::move(name), position).Object();
     canvas.Add<game::AlwaysLookAtCamera>();
     return canvas;
+}
+
+SceneObject& AddGroundCanvas(SceneObject& parent, std::string name, Vec3 position) {
+    ui::Canvas& canvas = AddCanvasAt(parent, std::move(name), position);
+    canvas.isBehindSolids = true;
+    const Vec3 unforeshortened{1, 1 / std::sin(glm::radians(CAMERA_TILT)), 1};
+    return canvas.Object().SetRotation(Euler(90, 0, 0)).SetLocalScale(unforeshortened * WORLD_CANVAS_SCALE);
 }
 
 ui::Element& AddElement(SceneObject& parent, std::string name, const Box& box) {

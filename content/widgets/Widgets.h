@@ -51,6 +51,8 @@ constexpr Box Sized(float width, float height) {
 engine::SceneObject& AddScreen(engine::SceneObject& parent, std::string name, int order);
 /// A canvas in the world that faces the camera. Its units are about those of the screen in the near view.
 engine::SceneObject& AddWorldCanvas(engine::SceneObject& parent, std::string name, engine::Vec3 position);
+/// One that looks the same, but lies flat, under whatever passes over it. Its parent must be in place already.
+engine::SceneObject& AddGroundCanvas(engine::SceneObject& parent, std::string name, engine::Vec3 position);
 engine::ui::Element& AddElement(engine::SceneObject& parent, std::string name, const Box& box);
 
 /// A flat shape.

@@ -47,7 +47,8 @@ void AddStorage(PortZone& zone, const TradePlan& plan) {
 }
 
 void AddTooShortNotice(const Zone& frame) {
-    SceneObject& bubble = AddPanel(frame.sign, "Notice", {.offset = {0, 130}, .size = {340, 110}}, 28).Object();
+    SceneObject& bubble =
+        AddPanel(AddSign(frame.object, {}), "Notice", {.offset = {0, 130}, .size = {340, 110}}, 28).Object();
     AddLabel(bubble, "Upgrade your ship's length\nto carry this cargo", Inset(14), 32);
     bubble.SetActive(false);
 

@@ -62,7 +62,7 @@ void FrameModel(MeshBuilder& mesh) {
 
 /// Sets a frame of any colour off against the sea.
 void RimModel(MeshBuilder& mesh) {
-    Floor(mesh, 0.6f);
+    Floor(mesh, 0.88f);
     Dashes(mesh, RIM, WHITE);
 }
 
@@ -82,6 +82,16 @@ void AddPulse(SceneObject& frame, PlayerTrigger& trigger) {
     animation._scaleLoopTween = pulse;
     animation._changeScaleTween = settle;
 }
+
+SceneObject& AsSign(SceneObject& canvas) {
+    canvas.SetLayer(DETAIL_LAYER).Add<WorldUIObject>();
+    return canvas;
+}
+
+/// Over the rim, and under the sign.
+RunLocal<std::shared_ptr<Material>> frameMaterial{[] {
+    return std::make_shared<Material>(Material{{}, "unlit", Material::Blend::Alpha, Material::Decal()->order + 1});
+}};
 
 }  // namespace
 
@@ -109,18 +119,16 @@ Zone AddZone(SceneObject& parent, std::string name, Vec3 position, Color color, 
     popUp._targetScale = Vec3(1);
     trigger._frameScaleTween = popUp;
 
-    MeshRenderer& frame = AddModel(look, "Frame", Shared<FrameModel>(), UP * 1.f, Material::Unlit());
+    MeshRenderer& frame = AddModel(look, "Frame", Shared<FrameModel>(), UP * 1.f, *frameMaterial);
     frame.tint = color;
     frame.Object().SetLocalScale(Vec3(size / ZONE_SIZE));
     AddModel(frame.Object(), "Rim", Shared<RimModel>(), {}, Material::Decal());
     AddPulse(frame.Object(), trigger);
-    return {object, trigger, frame, AddSign(look, UP * 2.f)};
+    return {object, trigger, frame, AsSign(AddGroundCanvas(look, "Sign", UP * 1.2f))};
 }
 
 SceneObject& AddSign(SceneObject& parent, Vec3 position) {
-    SceneObject& sign = AddWorldCanvas(parent, "Sign", position).SetLayer(DETAIL_LAYER);
-    sign.Add<WorldUIObject>();
-    return sign;
+    return AsSign(AddWorldCanvas(parent, "Sign", position));
 }
 
 }  // namespace content

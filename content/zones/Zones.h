@@ -22,7 +22,7 @@ struct Zone {
     game::PlayerTrigger& trigger;
     /// Its tint is the zone's colour.
     engine::MeshRenderer& frame;
-    /// A world canvas over the middle of the zone, for a price or an icon.
+    /// A canvas on the water in the middle of the zone, for a price or an icon.
     engine::SceneObject& sign;
 };
 

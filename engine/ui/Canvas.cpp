@@ -48,7 +48,7 @@ void Canvas::VisitGraphics(const Visitor& visit) {
         return std::tuple(isOnScreen, canvas->sortingOrder, isOnScreen ? 0 : -canvas->Object().Position().z);
     });
     for (const Canvas* canvas : shown) {
-        Inherited state{.isOnScreen = canvas->IsOnScreen()};
+        Inherited state{.isOnScreen = canvas->IsOnScreen(), .isBehindSolids = canvas->isBehindSolids};
         for (const SceneObject* above = canvas->Object().Parent(); above; above = above->Parent())
             Inherit(*above, state);
         Walk(canvas->Object(), state, visit);

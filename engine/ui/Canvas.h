@@ -13,6 +13,7 @@ class Graphic;
 /// What a graphic takes over from the canvases, groups and masks above it.
 struct Inherited {
     bool isOnScreen = true;
+    bool isBehindSolids = false;
     bool blocksTouches = true;
     float alpha = 1;
     /// In screen pixels.
@@ -33,6 +34,8 @@ public:
     // Designer data
     Space space = Space::Screen;
     Vec2 referenceSize{1080, 2160};
+    /// Of a world canvas: solid things in front of it hide it, as they would a mark painted on the ground.
+    bool isBehindSolids = false;
 
     /// Higher is drawn later and touched first.
     int sortingOrder = 0;

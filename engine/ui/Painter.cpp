@@ -30,7 +30,9 @@ struct Piece {
 
 Painter::Painter(DrawList& list, const SceneObject& object, const Inherited& inherited)
     : _atlas(list.atlas),
-      _triangles(inherited.isOnScreen ? list.onScreen : list.overWorld),
+      _triangles(inherited.isOnScreen       ? list.onScreen
+                 : inherited.isBehindSolids ? list.inWorld
+                                            : list.overWorld),
       _pose(object.WorldMatrix()),
       _pixel(1 / std::max(glm::length(Vec3(_pose[0])) * (inherited.isOnScreen ? 1 : list.pixelsPerUnit), 1e-4f)),
       _alpha(inherited.alpha) {

@@ -18,6 +18,7 @@ namespace {
 constexpr int BEYOND_THE_LAST = 1000;
 constexpr std::array MIXED_CARGO{ContainerTypes::Red, ContainerTypes::Green, ContainerTypes::Blue,
                                  ContainerTypes::Yellow, ContainerTypes::Black};
+constexpr int MIDWAY_LEVEL = 4;
 constexpr int CARGO_PRICE = 100;
 
 /// The keys of the records of every T.
@@ -47,14 +48,30 @@ SaveEdit OpenWorld() {
     };
 }
 
+SaveEdit WorldBeforeTheGate() {
+    std::vector<int> shut;
+    for (const auto& part : content::Tables().parts) {
+        for (const auto& cloud : part.clouds) {
+            if (part.isInEurope || cloud.price.front().CurrencyType == CurrencyType::Crystal) shut.push_back(cloud.id);
+        }
+    }
+    return [shut, finishedWorld = FinishedWorld()](SaveGame& save) {
+        finishedWorld(save);
+        for (const int id : shut) save.CloudsData.FindOrAdd({id}).IsUnlocked = false;
+        save.UpgradableObjectsSave = {};
+        save.UpgradeLevels.assign(UPGRADE_COUNT, MIDWAY_LEVEL);
+        save.ContainersData = {};
+        save.ProfitsData = {};
+    };
+}
+
 SaveEdit FinishedWorld() {
     const UpgradeSystem& upgrades = Ship().UpgradeSystem();
     const auto levelsLeft = [&](Upgrade kind) { return upgrades.GetMaxLevel(kind) - upgrades.GetLevel(kind); };
     const engine::Int3 hold =
         Ship().ContainerManager().Size() + engine::Int3(0, levelsLeft(Upgrade::Height), levelsLeft(Upgrade::Length));
 
-    return [hold, openWorld = OpenWorld(),
-            buildables = KeysOf<BuildableObject>(&BuildableObject::ID),
+    return [hold, openWorld = OpenWorld(), buildables = KeysOf<BuildableObject>(&BuildableObject::ID),
             upgradables = KeysOf<UpgradableObject>(&UpgradableObject::ID)](SaveGame& save) {
         openWorld(save);
         save.RateUsWasShowed = true;

@@ -12,6 +12,8 @@ using SaveEdit = std::function<void(game::SaveGame&)>;
 
 /// Past the tutorial, with every cloud open.
 SaveEdit OpenWorld();
+/// Past the tutorial, with the clouds before the crystal gate open and a half-grown ship.
+SaveEdit WorldBeforeTheGate();
 /// As OpenWorld, with every building at its last level and the largest ship laden with mixed cargo.
 SaveEdit FinishedWorld();
 
