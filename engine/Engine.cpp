@@ -63,9 +63,11 @@ void Engine::Tick(double realSeconds, const std::function<void()>& draw) {
     TheStage->RunFrame();
     Routines->Resume(Phase::Frame);
     tween::AdvanceAll();
+    // The camera moves ahead of AfterFrame too, or whatever is pinned to the world there would trail by a frame.
+    Camera::FollowVirtualCameras(Time::UnscaledDelta());
     TheStage->RunAfterFrame();
 
-    Camera::FollowVirtualCameras();
+    Camera::FollowVirtualCameras(0);
     ui::UpdateLayout();
     TheStage->RunVisibility(Renderer::IsInView);
     if (draw) draw();

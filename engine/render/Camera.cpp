@@ -70,12 +70,12 @@ Mat4 Camera::ViewProjection() const {
                         Pose(FORWARD * (lens.nearClip + halfDepth), NO_ROTATION, {HalfView(), halfDepth}));
 }
 
-void Camera::FollowVirtualCameras() {
+void Camera::FollowVirtualCameras(float seconds) {
     VirtualCamera* live = nullptr;
     for (VirtualCamera* candidate : *virtualCameras) {
         if (!live || candidate->priority >= live->priority) live = candidate;
     }
-    if (live && Main()) Main()->Follow(*live);
+    if (live && Main()) Main()->Follow(*live, seconds);
 }
 
 Camera::View Camera::ViewOf(const VirtualCamera& camera) {
@@ -84,7 +84,7 @@ Camera::View Camera::ViewOf(const VirtualCamera& camera) {
     return {camera.follow->Position() + camera.followOffset, camera.distance, rotation, camera.lens};
 }
 
-void Camera::Follow(VirtualCamera& live) {
+void Camera::Follow(VirtualCamera& live, float seconds) {
     const View goal = ViewOf(live);
     if (_live.Get() != &live) {
         _blendLength = _blendLeft = _live ? std::min(live.blendIn, _live->blendOut) : 0;
@@ -94,7 +94,7 @@ void Camera::Follow(VirtualCamera& live) {
     }
     // The view being left travels along with the new one, so that a blend does not fall behind a moving ship.
     _blendFrom.focus += goal.focus - std::exchange(_lastGoal, goal.focus);
-    _blendLeft = std::max(_blendLeft - Time::UnscaledDelta(), 0.f);
+    _blendLeft = std::max(_blendLeft - seconds, 0.f);
 
     _view = goal;
     if (IsBlending()) {

@@ -64,11 +64,11 @@ private:
         Lens lens;
     };
 
-    static void FollowVirtualCameras();
+    static void FollowVirtualCameras(float seconds);
     static View ViewOf(const VirtualCamera& camera);
     void Enabled() override;
     void Disabled() override;
-    void Follow(VirtualCamera& live);
+    void Follow(VirtualCamera& live, float seconds);
     Vec2 HalfView() const;
 
     Ref<VirtualCamera> _live;

@@ -65,7 +65,9 @@ TEST_F(PictureTest, AnAspectLeavesOutOnlyTrianglesThatFaceAwayOrAreTooSmallToSee
     const auto countFacing = [&](const Mat4& pose, const std::vector<std::uint32_t>& indices) {
         int facing = 0;
         for (std::size_t i = 0; i < indices.size(); i += 3) {
-            const auto corner = [&](std::size_t n) { return Vec3(pose * Vec4(model->vertices[indices[i + n]].position, 1)); };
+            const auto corner = [&](std::size_t n) {
+                return Vec3(pose * Vec4(model->vertices[indices[i + n]].position, 1));
+            };
             facing += glm::dot(glm::cross(corner(1) - corner(0), corner(2) - corner(0)), sight) < -0.1f;
         }
         return facing;
@@ -95,6 +97,16 @@ TEST_F(PictureTest, ProjectionAndVisibilityNeedNoDevice) {
     object.SetPosition({115, 0, 0});
     Frames(2);
     EXPECT_THAT(Take(), ElementsAre("Test.Started", "Test.Visible", "Test.Invisible"));
+}
+
+TEST_F(PictureTest, AfterFrameSeesTheCameraWhereItWillBeDrawnFrom) {
+    auto& ship = AddProbe<BusyProbe>(Spawn(), "ship");
+    Make<VirtualCamera>().follow = ship.Object();
+    Vec2 onScreen(0);
+    ship.on["Frame"] = [&] { ship.Object().SetPosition(ship.Object().Position() + RIGHT * 10.f); };
+    ship.on["AfterFrame"] = [&] { onScreen = camera.WorldToScreen(ship.Object().Position()); };
+    Frames(3);
+    EXPECT_EQ(onScreen, Screen::Size() / 2.f);
 }
 
 TEST_F(PictureTest, TheVirtualCameraEnabledLastTakesTheViewAndGivesItBack) {
