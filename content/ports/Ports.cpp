@@ -49,6 +49,12 @@ Int3 StockSize(const PortRow& row, ContainerTypes type, int level) {
     return {WIDTH, std::min(layers + level, ContainersManager::C_MAXSIZE_Y), rows};
 }
 
+/// A round price stays round, unless it is too small for that.
+int RisePerLevel(int price) {
+    const int step = price < 50 ? 1 : 5;
+    return step * int(std::round(float(price) * PRICE_RISE_PER_LEVEL / float(step)));
+}
+
 bool IsSoldOnce(const PortRow& row, ContainerTypes type) {
     return type == ContainerTypes::Special && !row.specialFlags.empty();
 }
@@ -185,8 +191,7 @@ private:
                 level._zonesUpgrades.push_back({zone, StockSize(_row, zone->ContainerType(), index),
                                                 RefillSeconds(_row, zone->ContainerType()), zone->Cost()});
             } else {
-                const int rise = int(std::round(float(zone->Cost()) * PRICE_RISE_PER_LEVEL));
-                level._zonesUpgrades.push_back({zone, IMPORT_STORAGE, 0, zone->Cost() + rise * index});
+                level._zonesUpgrades.push_back({zone, IMPORT_STORAGE, 0, zone->Cost() + RisePerLevel(zone->Cost()) * index});
             }
         }
         return level;

@@ -29,6 +29,8 @@ constexpr double SHUN_SECONDS = 30;
 constexpr float CURIOSITY_SECONDS = 8;
 /// A player wants new sea and a better ship more than another level of some port.
 constexpr float LEVEL_RELUCTANCE = 1.5f;
+/// And a building that brings new trade more than either.
+constexpr float BUILDING_EAGERNESS = 0.6f;
 /// A haul that has begun is dropped only for something far easier.
 constexpr float COMMITMENT = 0.25f;
 
@@ -144,7 +146,7 @@ std::optional<float> Planner::EffortOf(const Goal& goal, const Survey& survey, c
     for (const auto& [type, count] : goal.debt.cargo) {
         const int missing = count - Aboard(type);
         if (missing <= 0) continue;
-        const Market* supply = trader.CheapestSupply(type);
+        const Market* supply = trader.CheapestSupply(type, missing, goal.bill->place);
         const int load = supply ? std::min(supply->capacity, RoomFor(type) + HoldFor(type).ContainersTotalCount()) : 0;
         if (load == 0) return std::nullopt;
         const float trips = std::ceil(float(missing) / float(load));
@@ -152,6 +154,7 @@ std::optional<float> Planner::EffortOf(const Goal& goal, const Survey& survey, c
                    float(missing * supply->price) / trader.Income();
     }
     if (goal.bill->kind == Bill::Kind::Level) seconds *= LEVEL_RELUCTANCE;
+    if (goal.bill->kind == Bill::Kind::Building) seconds *= BUILDING_EAGERNESS;
     return goal.bill->zone == _haulingTo ? seconds * COMMITMENT : seconds;
 }
 
@@ -163,7 +166,7 @@ Errand Planner::WorkToward(const Goal& goal, const Trader& trader) {
     bool hasLoad = false;
     for (const auto& [type, count] : goal.debt.cargo) {
         const int toBuy = std::clamp(count - Aboard(type), 0, HoldFor(type).PlacesCount());
-        if (toBuy > 0 && !isHauling) budget += toBuy * trader.CheapestSupply(type)->price;
+        if (toBuy > 0 && !isHauling) budget += toBuy * trader.CheapestSupply(type, toBuy, goal.bill->place)->price;
         hasLoad |= Aboard(type) > 0;
     }
     if (budget > 0 && !(isHauling && hasLoad) && !IsInTutorial()) budget += trader.WorkingCapital();

@@ -69,7 +69,7 @@ std::optional<Errand> Trader::Fetch(ContainerTypes type, int count) const {
         return float(load) / (_survey.SecondsTo(supply) + SecondsAtQuay(load) + float(load * supply.price) / _income);
     });
     // A trickle from a converter that has run dry is not worth the trip.
-    const Market* source = quickest ? quickest : CheapestSupply(type);
+    const Market* source = quickest ? quickest : CheapestSupply(type, count, PlaceOf(Ship()));
     const bool isTrickle = !quickest || 2 * loadAt(*quickest) < std::min(count, quickest->capacity);
     if (source && source->converter && isTrickle) {
         if (const auto feeding = FeedConverter(*source, count)) return feeding;
@@ -86,9 +86,11 @@ std::optional<Errand> Trader::FeedConverter(const Market& supply, int productCou
     return Aboard(input->type) > 0 ? errands::Sell(*input) : Fetch(input->type, std::min(missing, input->quantity));
 }
 
-const Market* Trader::CheapestSupply(ContainerTypes type) const {
-    return Best(_survey.supplies,
-                [&](const Market& supply) { return ScoreIf(supply.type == type, -float(supply.price)); });
+const Market* Trader::CheapestSupply(ContainerTypes type, int count, Vec2 destination) const {
+    return Best(_survey.supplies, [&](const Market& supply) -> Score {
+        if (supply.type != type) return std::nullopt;
+        return -float(count * supply.price) / _income - 2 * _survey.Seconds(supply.place, destination);
+    });
 }
 
 float Trader::WorthAt(const Market& outlet) const {

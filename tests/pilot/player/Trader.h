@@ -18,8 +18,9 @@ public:
     Errand Earn() const;
     /// The next step toward having that many more containers aboard; nothing when they cannot be had.
     std::optional<Errand> Fetch(game::ContainerTypes type, int count) const;
-    /// Nothing when there is no place to get it.
-    const Market* CheapestSupply(game::ContainerTypes type) const;
+    /// Where that many cost least in coins and sailing, to be brought to `destination`. Nothing when there is no place
+    /// to get them.
+    const Market* CheapestSupply(game::ContainerTypes type, int count, engine::Vec2 destination) const;
 
 private:
     struct Deal {
