@@ -83,6 +83,12 @@ int GetCurrencyZone::Remainder() const {
     return _resourceLoader->TargetCount() - _gettedCount;
 }
 
+void AddCurrencyZone::CreditRestAtOnce() {
+    CurrencyHolder& source = _coinsHolder->MoneyHolder();
+    const int rest = source.CurrencyCount();
+    if (rest > 0 && source.GetMoney(rest)) PlayerUnit::Instance->PlayerCurrencyWallet().AddMoney(_type, rest);
+}
+
 Routine AddCurrencyZone::Transfer(Ref<PlayerUnit> ship) {
     const Ref<CurrencyHolder> source = _coinsHolder->MoneyHolder();
     const int piece = CoinCostCalculator::CalculateCoinCost(source->CurrencyCount(), 1);

@@ -71,6 +71,9 @@ public:
     void SetCurrencyObjectHolder(engine::Ref<CurrencyObjectsHolder> holder) { _coinsHolder = holder; }
     void SetCurrencyType(CurrencyType type) { _type = type; }
 
+    /// Hands the player whatever has not taken off yet, without a flight.
+    void CreditRestAtOnce();
+
 private:
     engine::Routine Transfer(engine::Ref<PlayerUnit> ship) override;
 };

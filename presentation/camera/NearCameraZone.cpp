@@ -7,6 +7,11 @@
 
 namespace game {
 
+engine::Ref<PlayerTrigger> NearCameraZone::TriggerBelow(const engine::SceneObject& place) {
+    const auto* zone = place.GetInChildren<NearCameraZone>(engine::Search::IncludeInactive);
+    return zone ? zone->_playerTrigger : nullptr;
+}
+
 void NearCameraZone::Created() {
     if (!_playerTrigger) return;
     _playerTrigger->OnTriggerEnterEvent.Add(this, &NearCameraZone::EnableNearCamera);

@@ -14,6 +14,9 @@ public:
     /// Without one the zone does nothing.
     engine::Ref<PlayerTrigger> _playerTrigger;
 
+    /// The trigger of the first zone on or below a port or a plant, open or not.
+    static engine::Ref<PlayerTrigger> TriggerBelow(const engine::SceneObject& place);
+
     engine::Ref<PlayerTrigger> ZonePlayerTrigger() const { return _playerTrigger; }
 
     void EnableNearCamera(PlayerUnit& unit);

@@ -6,13 +6,16 @@
 namespace game {
 
 /// The one spawner of a kind of offer button.
-template <class Self>
+template <class Self, class Button = WorldUIPointer>
 class OfferButtonSpawner : public MarkerSpawner {
 public:
     static inline engine::Singleton<Self> Instance;
 
     // Designer data
-    engine::Template<WorldUIPointer> _buttonTemplate;
+    engine::Template<Button> _buttonTemplate;
+
+    /// For routines to wait on.
+    static bool IsReady() { return Instance && Instance->IsInited(); }
 
     /// Makes the button of an offer, which finds its anchor through that offer.
     void SetupPointer(engine::Component& offer) { Bind(_buttonTemplate.Instantiate(Object()), offer); }
