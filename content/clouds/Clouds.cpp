@@ -4,7 +4,6 @@
 #include "content/clouds/CloudPayZone.h"
 #include "content/clouds/CloudRenderer.h"
 #include "content/scenes/PartScene.h"
-#include "content/ship/CameraRig.h"
 #include "content/tables/WorldTables.h"
 #include "content/terrain/Terrain.h"
 #include "core/zones/PlayerTrigger.h"
@@ -12,13 +11,12 @@
 #include "engine/render/Camera.h"
 #include "offers/adverts/CloudInterstitialTrigger.h"
 #include "presentation/camera/CutSceneCameras.h"
-#include "presentation/markers/WorldUIHandler.h"
 #include "presentation/tweens/PositionTweens.h"
 #include "world/clouds/CloudBigPack.h"
 #include "world/clouds/CloudPack.h"
 #include "world/clouds/CloudsSaver.h"
-#include "world/map/GlobalMapReactors.h"
 #include "world/opening/WorldPartOpenProcessHolder.h"
+#include "content/zones/CutScenes.h"
 #include "world/switches/CloudSwitches.h"
 
 namespace content {
@@ -59,20 +57,7 @@ void GlideToPort(CloudAreaCamera& camera, const PortRow& port) {
 }
 
 void AddCutScene(CloudPack& cloud, PlayerTrigger& trigger, Vec2 focus) {
-    // The map and the upgrade screen can be opened meanwhile, and need their own views.
-    SceneObject& unlessMap = cloud.Object().AddChild("Unless on the map");
-    unlessMap.Add<GlobalMapObjectEnabler>().isEnable = false;
-    SceneObject& unlessUpgrading = unlessMap.AddChild("Unless upgrading");
-    unlessUpgrading.Add<WorldUIObject>();
-
-    auto& view = unlessUpgrading.AddChild("Cloud camera").Add<VirtualCamera>();
-    view.Object().SetPosition(AtHeight(focus)).SetLocalEulerAngles({CAMERA_TILT, 0, 0}).SetActive(false);
-    view.follow = view.Object().Parent();
-    view.followOffset = AtHeight(focus) - cloud.Object().Position();
-    view.lens.orthographicSize = 700;
-    view.priority = 100;
-    view.blendIn = 1.1f;
-
+    VirtualCamera& view = AddCutSceneView(cloud.Object(), "Cloud camera", focus, 700);
     auto& camera = cloud.Object().Add<CloudAreaCamera>();
     camera._enableDelay = 0.5f;
     camera._disableDelay = 1.8f;

@@ -8,6 +8,7 @@
 #include "content/quest/Quest.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/DeveloperPanel.h"
+#include "content/offers/Offers.h"
 #include "content/tables/WorldTables.h"
 
 namespace content {
@@ -30,6 +31,7 @@ void BuildPartScene(SceneObject& scene, const PartRow& row) {
     for (const FlotsamRow& flotsam : row.flotsam) MakeFlotsam(part, flotsam);
 
     MakeQuest(part);
+    MakeOffers(part);
     VeilWhatIsUnderClouds(part);
     JoinHiderGroups(part);
 }

@@ -11,6 +11,8 @@
 #include "content/screens/SettingsWindow.h"
 #include "content/ship/Stick.h"
 #include "content/widgets/Widgets.h"
+#include "content/offers/OfferScreens.h"
+#include "content/screens/RatingWindow.h"
 #include "content/zones/Markers.h"
 
 namespace content {
@@ -18,7 +20,7 @@ namespace content {
 using namespace engine;
 
 void BuildUiScene(SceneObject& scene) {
-    MakeMarkerScreen(scene);
+    AddOfferMarkers(MakeMarkerScreen(scene));
     MakeStick(scene);
     SceneObject& hud = AddScreen(scene, "Hud", HUD_ORDER);
     const Counters counters = AddCounters(hud);
@@ -29,6 +31,9 @@ void BuildUiScene(SceneObject& scene) {
     MakeArrivalCards(hud);
     MakeRewardScreens(scene, *counters.coinIcon);
     AddBattleNotices(hud);
+    AddNoCoinsPrompts(hud, *upgrades.screen);
+    AddFreeUpgrades(*upgrades.screen);
+    MakeRatingWindow(scene);
     MakeSettings(scene, hud, MakeDeveloperPanel(scene));
     MakeCurtains(scene);
 }

@@ -42,6 +42,7 @@ void ReadContents(const Row& file, PartRow& part, PartReader& reader) {
     part.farms = file.ReadEach("farm", ReadFarm, reader);
     part.decor = file.ReadEach("decor", ReadDecor, reader);
     part.quest = ReadQuest(file, reader);
+    part.offers = ReadOffers(file, part, reader);
     part.pirates = file.ReadEach("pirates", ReadPirateZone, reader);
 }
 

@@ -16,6 +16,7 @@
 #include "content/ship/UpgradeTable.h"
 #include "content/sounds/ThemeRow.h"
 #include "content/terrain/Geography.h"
+#include "content/offers/OfferRows.h"
 #include "core/startup/WorldConstructor.h"
 
 namespace content {
@@ -33,6 +34,7 @@ struct PartRow {
     std::vector<FarmRow> farms;
     std::vector<DecorRow> decor;
     QuestRows quest;
+    OfferRows offers;
     std::vector<PirateZoneRow> pirates;
 };
 

@@ -76,7 +76,7 @@ SceneObject& AddMarkerBody(WorldUIPointer& marker, Vec2 size) {
     return body;
 }
 
-void MakeMarkerScreen(SceneObject& scene) {
+SceneObject& MakeMarkerScreen(SceneObject& scene) {
     SceneObject& screen = AddScreen(scene, "Markers", MARKER_ORDER);
     screen.Add<GlobalMapActivationCanvasHandler>();
     screen.Add<WorldUIObject>();
@@ -87,6 +87,7 @@ void MakeMarkerScreen(SceneObject& scene) {
     manager._containersPointerTemplate = {"Stock", MakeStockMarker};
     manager._portNameTemplate = {"Port name", MakeNamePlate};
     manager._drawDistance = MARKER_DISTANCE;
+    return screen;
 }
 
 }  // namespace content

@@ -10,7 +10,7 @@ namespace content {
 inline constexpr float MARKER_DISTANCE = 900;
 
 /// The screen with the WorldUIManager, which makes the stock counters and name plates of ports.
-void MakeMarkerScreen(engine::SceneObject& scene);
+engine::SceneObject& MakeMarkerScreen(engine::SceneObject& scene);
 
 /// An element over the whole of a screen, for a spawner of markers to sit on. It is its own marker area.
 engine::ui::Element& AddMarkerArea(engine::SceneObject& screen, std::string name);
