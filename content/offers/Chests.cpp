@@ -42,7 +42,7 @@ constexpr float FRAME_SIZE = 110;
 /// A chest lies beyond its zone, where the ship does not hide it.
 constexpr Vec3 BEYOND_ZONE{0, 0, 100};
 /// From a chest to its label or button.
-constexpr Vec3 OVERHEAD{0, 95, 30};
+constexpr Vec3 OVERHEAD{0, 95, 60};
 
 /// A model that rocks on the water.
 SceneObject& AddAfloat(SceneObject& parent, std::string name, const Asset<Mesh>& mesh) {
@@ -125,7 +125,9 @@ AnimationClip Unwrapping(GiftBoxLogic& gift, SceneObject& lid) {
         lid.SetLocalPosition({50 * share, treasure::GIFT_TOP + 200 * share * (1 - 0.75f * share), 0});
         lid.SetLocalEulerAngles(Vec3(40, 90, -220) * share).SetLocalScale(Vec3(1 - std::pow(share, 4.f)));
     };
-    return {.name = "Unwrap", .length = CROUCH + FLIGHT, .sample = sample, .cues = {{CROUCH + 0.1f, [&gift] { gift.OnOpen(); }}}};
+    return {.name = "Unwrap", .length = CROUCH + FLIGHT, .sample = sample, .cues = {{CROUCH + 0.1f, [&gift] {
+                                                                                         gift.OnOpen();
+                                                                                     }}}};
 }
 
 MovePositionTween& AddFall(SceneObject& object, float toHeight, float seconds) {
@@ -140,12 +142,13 @@ NoMoneyBoxLogic& MakeNoMoneyBox(SceneObject& object) {
     auto& box = object.Add<NoMoneyBoxLogic>();
     // It takes in the pay zone, so that the button works from where the ship lies.
     box.playerTrigger = AddAreaTrigger(object.AddChild("Reach"), Vec2(440));
-    box.buttonTarget = object.AddChild("Button", OVERHEAD).Add<WorldUIPointerTarget>();
+    box.buttonTarget = object.AddChild("Button", FORWARD * -115.f).Add<WorldUIPointerTarget>();
     box.currencyHolder = AddCoins(object, {});
     box.addCurrencyZone = AddPayOutZone(object.AddChild("Pay-out"), {}, *box.currencyHolder);
     box.disableTween = AddVanishing(object);
 
-    SceneObject& body = AddModel(object.SetLayer(DETAIL_LAYER), "Box", Shared<treasure::RescueBox>(), UP * 420.f).Object();
+    SceneObject& body =
+        AddModel(object.SetLayer(DETAIL_LAYER), "Box", Shared<treasure::RescueBox>(), UP * 420.f).Object();
     SceneObject& lid = AddModel(body, "Lid", Shared<treasure::RescueLid>(), treasure::HINGE).Object();
     lid.Add<Animation>().clips = {LidClip(lid, false), LidClip(lid, true)};
     box.anim = lid.Add<LegacyAnimationController>();
@@ -176,7 +179,8 @@ void MakeChest(SceneObject& place, const ChestRow& row) {
     chest._moneyHolder = AddCoins(object, BEYOND_ZONE);
     AddPayOutZone(object, zone.trigger, *chest._moneyHolder);
 
-    auto& hinge = AddChestOnRaft(object, Shared<treasure::WoodenChest>(), Shared<treasure::WoodenLid>()).Add<RotationTween>();
+    auto& hinge =
+        AddChestOnRaft(object, Shared<treasure::WoodenChest>(), Shared<treasure::WoodenLid>()).Add<RotationTween>();
     hinge._targetValue = RIGHT * OPEN_ANGLE;
     hinge._duration = LID_SECONDS;
     hinge._easeType = Ease::OutCubic;
@@ -213,12 +217,13 @@ void MakeGoldenChest(SceneObject& place, const ChestRow& row) {
 }
 
 void AddGiftBox(SceneObject& port, Vec3 zone, int coins) {
-    constexpr float OFFSHORE = 105;
-    SceneObject& object = port.AddChild(port.Name() + " gift", zone + FORWARD * OFFSHORE).SetLayer(DETAIL_LAYER);
+    // Past the price panel that floats off the zone.
+    constexpr Vec3 FROM_ZONE{85, 0, 165};
+    SceneObject& object = port.AddChild(port.Name() + " gift", zone + FROM_ZONE).SetLayer(DETAIL_LAYER);
     IdOf(object);
     auto& gift = object.Add<GiftBoxLogic>();
     gift.reward = coins;
-    gift.trigger = AddAreaTrigger(object.AddChild("Reach", FORWARD * -OFFSHORE / 2.f), {ZONE_SIZE, OFFSHORE + ZONE_SIZE});
+    gift.trigger = AddAreaTrigger(object.AddChild("Reach", FROM_ZONE / -2.f), Flat(FROM_ZONE) + ZONE_SIZE);
     gift.vfx = AddConfetti(object.AddChild("Confetti", UP * treasure::GIFT_TOP), 110);
     gift.audioEffect = AddSound(object, sounds::Treasure());
 
@@ -229,7 +234,8 @@ void AddGiftBox(SceneObject& port, Vec3 zone, int coins) {
     gift.scaleTween = growth;
 
     SceneObject& box = AddAfloat(growth.Object(), "Box", Shared<treasure::GiftBox>());
-    const AnimationClip unwrapping = Unwrapping(gift, AddModel(box, "Lid", Shared<treasure::GiftLid>(), UP * treasure::GIFT_TOP).Object());
+    const AnimationClip unwrapping =
+        Unwrapping(gift, AddModel(box, "Lid", Shared<treasure::GiftLid>(), UP * treasure::GIFT_TOP).Object());
     object.Add<Animation>().clips = {unwrapping};
     gift.openAnim = unwrapping.name;
 }
@@ -237,7 +243,7 @@ void AddGiftBox(SceneObject& port, Vec3 zone, int coins) {
 void AddNoMoneyBox(CloudPack& cloud) {
     // Clear of the cloud, of the zone's buoys and of its price tag, which stands to the north.
     const Vec3 toCloud = Normalized(cloud._visualRoot->LocalPosition());
-    const Vec3 place = std::abs(toCloud.x) > std::abs(toCloud.z) ? Vec3(0, 0, -190) : Vec3(190, 0, 0);
+    const Vec3 place = std::abs(toCloud.x) > std::abs(toCloud.z) ? Vec3(0, 0, -190) : Vec3(200, 0, 0);
 
     auto& spawner = cloud.Object().AddChild("Box drop", place).Add<NoMoneyBoxSpawner>();
     spawner.boxTemplate = {"Box of coins", MakeNoMoneyBox};

@@ -43,7 +43,8 @@ Spline& AddRoute(SceneObject& berth, std::vector<Vec3> nodes) {
 /// It comes from the north-east, lies with its bow to the south, and leaves to the south-east.
 void AddShip(TankerLogic& tanker) {
     SceneObject& berth = tanker.Object();
-    SceneObject& ship = AddModel(berth, "Tanker", Shared<treasure::Tanker>()).Object().SetLayer(DETAIL_LAYER).SetActive(false);
+    SceneObject& ship =
+        AddModel(berth, "Tanker", Shared<treasure::Tanker>()).Object().SetLayer(DETAIL_LAYER).SetActive(false);
     AddShadow(ship, {}, TANKER_SIZE + 14.f);
     AddSmoke(ship.AddChild("Smoke", {0, TANKER_DECK + 31, -79}), 10);
     tanker.BarrelInitPosition = ship.AddChild("Hatch", {0, TANKER_DECK + 22, 4});
@@ -54,24 +55,23 @@ void AddShip(TankerLogic& tanker) {
     helm.target = ship;
     helm.trail = AddBowWave(ship, FORWARD * TANKER_SIZE.y / 2.f, TANKER_SIZE.x);
     helm.DurationInSeconds = 1.8f;
-    helm.tripForward = AddRoute(berth, {{300, 0, 300}, {110, 0, 240}, {0, 0, 110}, {0, 0, 0}});
+    helm.tripForward = AddRoute(berth, {{250, 0, 420}, {85, 0, 320}, {8, 0, 165}, {0, 0, 0}});
     helm.tripBackward = AddRoute(berth, {{0, 0, 0}, {0, 0, -130}, {110, 0, -290}, {320, 0, -350}});
     helm.rateOverTime = {{{0, 0, 0.4f}, {1, 1, 0.2f}}};
     tanker.moveController = helm;
 }
 
-/// It is there only while the tanker is berthed.
+/// Its frame shows only while the tanker is berthed.
 void AddZoneAlongside(TankerLogic& tanker) {
     const Zone zone = AddZone(tanker.Object(), "Tanker zone", RIGHT * 100.f, palette::ORANGE);
     AddIcon(zone.sign, "video", Sized(90, 90));
-    zone.trigger._triggerUnitOnEnable = true;
     tanker.zone = zone.object.Add<NearCameraZone>();
     tanker.zone->_playerTrigger = zone.trigger;
     tanker._buttonTarget = tanker.Object().AddChild("Button", {70, 90, 70}).Add<ForceConvertButtonTarget>();
 
-    SceneObject& object = zone.object.SetActive(false);
-    tanker.moveController->OnStraightAnimationEnded.Add(&object, [&object] { object.SetActive(true); });
-    tanker.OnCastOff.Add(&object, [&object] { object.SetActive(false); });
+    SceneObject& look = zone.frame.Object().Parent()->SetActive(false);
+    tanker.moveController->OnStraightAnimationEnded.Add(&look, [&look] { look.SetActive(true); });
+    tanker.OnCastOff.Add(&look, [&look] { look.SetActive(false); });
     tanker.OnOpenRV.Add(Sounding(sounds::Pop()));
 }
 

@@ -11,7 +11,8 @@
 
 namespace game {
 
-void TankerLogic::SetupButton(BaseIdleConverterRVOffer& targetLogic, ContainerTypes inputType, ContainerTypes outputType) {
+void TankerLogic::SetupButton(BaseIdleConverterRVOffer& targetLogic, ContainerTypes inputType,
+                              ContainerTypes outputType) {
     _buttonTarget->SetupTarget(targetLogic, inputType, outputType);
 }
 
@@ -50,6 +51,8 @@ void TankerLogic::SubRVShow() {
     nearZoneTrigger = zone->ZonePlayerTrigger();
     nearZoneTrigger->OnTriggerEnterEvent.Add(this, &TankerLogic::HandleOpenRV);
     nearZoneTrigger->OnTriggerExitEvent.Add(this, &TankerLogic::HandleCloseRV);
+    // A ship that has waited at the berth enters no more.
+    if (nearZoneTrigger->HasPlayer()) HandleOpenRV(*PlayerUnit::Instance);
 }
 
 bool TankerLogic::HasRoom(const PlayerUnit& unit) const {

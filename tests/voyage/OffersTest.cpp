@@ -1,6 +1,6 @@
 #include "clients/adverts/PlaceholderCard.h"
 #include "core/cargo/ContainersManager.h"
-#include "core/currency/CurrencyZones.h"
+#include "core/currency/CurrencyHolder.h"
 #include "core/ports/PortBuyZone.h"
 #include "core/zones/PlayerTrigger.h"
 #include "offers/adverts/AdShower.h"
@@ -87,7 +87,8 @@ public:
         Settle();
         player->Tap("Upgrades");
         player->Wait(1);
-        return {"Upgrade video", [] { return Ship().UpgradeSystem().LengthLevel() + Ship().UpgradeSystem().SpeedLevel(); }, 1};
+        return {"Upgrade video",
+                [] { return Ship().UpgradeSystem().LengthLevel() + Ship().UpgradeSystem().SpeedLevel(); }, 1};
     }
 
 protected:
@@ -137,11 +138,10 @@ protected:
     void ComeAlongsideTanker() {
         auto& tanker = First<TankerLogic>();
         StopIn(*First<IdleConverterRVShipOffer>().triggerGetZone);
-        Look("tanker-in");
         ASSERT_TRUE(tanker.moveController->IsAnimationPlaying());
+        PutShipAt(PlaceOf(*tanker.zone));
         ASSERT_TRUE(player->WaitUntil([&] { return !tanker.moveController->IsAnimationPlaying(); }, 20));
-        PutShipAt(PlaceOf(*tanker.zone) + Vec2(100, 0));
-        StopIn(*tanker.zone);
+        Settle();
     }
 
     void Watch(std::string_view button) {
@@ -155,7 +155,6 @@ protected:
         player->Tap(PlaceholderCard::BUTTON_NAME);
         player->Wait(0.2);
     }
-    void Look(std::string n) { if (getenv("LOOK")) player->Shot("/tmp/oshots/" + n + ".png"); } // LOOK
 };
 
 struct OfferCase {
@@ -171,7 +170,6 @@ TEST_P(EveryOfferTest, GivesWhatItPromisedOnlyForAFinishedVideo) {
     const auto [button, gauge, promised] = (this->*offer.reach)();
     const int before = gauge();
     ASSERT_GT(promised, 0);
-    Look(offer.name);
 
     if (video == Video::Finished) {
         Watch(button);
@@ -196,6 +194,12 @@ TEST_P(EveryOfferTest, GivesWhatItPromisedOnlyForAFinishedVideo) {
     EXPECT_EQ(gauge(), expected);
 }
 
+std::string NameOfCase(const testing::TestParamInfo<EveryOfferTest::ParamType>& test) {
+    constexpr std::array VIDEOS{"Finished", "Skipped", "NotReady"};
+    const auto [offer, video] = test.param;
+    return std::string(offer.name) + VIDEOS[std::size_t(video)];
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryOfferTest,
                          testing::Combine(testing::Values(OfferCase{"GoldenChest", &OffersTest::AtGoldenChest},
                                                           OfferCase{"Box", &OffersTest::AtBox},
@@ -205,10 +209,7 @@ INSTANTIATE_TEST_SUITE_P(, EveryOfferTest,
                                                           OfferCase{"Tanker", &OffersTest::AtTanker},
                                                           OfferCase{"Upgrade", &OffersTest::AtShipyard}),
                                           testing::Values(Video::Finished, Video::Skipped, Video::NotReady)),
-                         [](const auto& test) {
-                             const std::array videos{"Finished", "Skipped", "NotReady"};
-                             return std::string(std::get<0>(test.param).name) + videos[int(std::get<1>(test.param))];
-                         });
+                         NameOfCase);
 
 TEST_F(OffersTest, AGoldenChestRaisesTheNextCloudsAndLosesNothingToAQuit) {
     const Offered offer = AtGoldenChest();
@@ -223,7 +224,8 @@ TEST_F(OffersTest, AGoldenChestRaisesTheNextCloudsAndLosesNothingToAQuit) {
     Restart();
     EXPECT_EQ(Coins(), offer.promised);
     EXPECT_FALSE(First<GoldenChestLogic>().Object().IsActiveSelf());
-    for (const auto& [name, price] : prices) EXPECT_EQ(CloudPack::Find(name)->UnlockCost(), price + offer.promised / 300 * 100);
+    for (const auto& [name, price] : prices)
+        EXPECT_EQ(CloudPack::Find(name)->UnlockCost(), price + offer.promised / 300 * 100);
 }
 
 TEST_F(OffersTest, TheMultiplierAppliesOnceAtEveryStart) {

@@ -53,7 +53,6 @@ TEST_F(RatingTest, FourStarsLeadToTheStoreAndThreeDoNot) {
         RateApplicationLogic::ShowRateUsWindow();
         player->Wait(0.5);
         player->Tap(star);
-        player->Wait(0.5); if (getenv("LOOK")) player->Shot("/tmp/oshots/rating.png"); // LOOK
         player->Tap("Rate");
         player->Wait(0.5);
         EXPECT_FALSE(IsAsking());

@@ -21,7 +21,6 @@ protected:
     static GiftBoxLogic& Gift(bool isPortBuilt) {
         return Nearest<GiftBoxLogic>([=](GiftBoxLogic& gift) { return PortOf(gift).IsBuilded() == isPortBuilt; });
     }
-    void Look(std::string n) { if (getenv("LOOK")) player->Shot("/tmp/oshots/" + n + ".png"); } // LOOK
 };
 
 TEST_F(TreasureTest, AChestRefillsUntilItHasBeenEmptiedOnce) {
@@ -29,7 +28,6 @@ TEST_F(TreasureTest, AChestRefillsUntilItHasBeenEmptiedOnce) {
     const Vec2 place = PlaceOf(Chest());
     PutShipAt(place);
     ASSERT_TRUE(player->WaitUntil([&] { return Chest().MoneyCount() < coins / 2; }, 10));
-    Look("chest");
     PutShipAt(place - Vec2(0, 250));
     Restart();
     const int taken = Coins();
@@ -46,10 +44,8 @@ TEST_F(TreasureTest, AChestRefillsUntilItHasBeenEmptiedOnce) {
 TEST_F(TreasureTest, AGiftIsPaidOnceEvenIfTheGameQuitsDuringItsBurst) {
     const int reward = Gift(true).reward;
     const std::string name = Gift(true).Object().Name();
-    PutShipAt(PlaceOf(Gift(true)) + Vec2(0, -150)); player->Wait(3); Look("gift"); // LOOK
     PutShipAt(PlaceOf(Gift(true)));
     player->Wait(0.6);
-    Look("gift-open");
     ASSERT_LT(Coins(), reward);
     Restart();
     EXPECT_EQ(Coins(), reward);

@@ -1,5 +1,6 @@
 #include "tests/pilot/player/Crew.h"
 
+#include "clients/adverts/PlaceholderCard.h"
 #include "core/cargo/SpecialCargoManager.h"
 #include "tests/pilot/driver/Berthing.h"
 #include "tests/pilot/driver/Helmsman.h"
@@ -68,6 +69,11 @@ void Crew::Linger(double seconds) {
 void Crew::Press(const SceneObject& element) {
     _driver.WaitUntil([&] { return SightOf(element).pixel.has_value(); }, LONGEST_SLIDE_IN);
     _driver.Wait(REACTION_SECONDS);
+    // An interstitial may have come over the window, which has to stay open.
+    if (test::IsShown(clients::PlaceholderCard::BUTTON_NAME)) {
+        _driver.Tap(clients::PlaceholderCard::BUTTON_NAME);
+        _driver.Wait(REACTION_SECONDS);
+    }
     _driver.Tap(element);
 }
 
