@@ -25,7 +25,10 @@ void GameTest::Boot(const SaveEdit& prepare, double secondsAway) {
         prepare(GameSaver::Save());
         GameSaver::SaveChanged();
     }
+    // Skipping the tutorial lets interstitials in, and they stop the clock. Only a save that asks for them gets them.
+    const bool allowsInterstitials = GameSaver::Save().RateUsWasShowed;
     player.emplace(*run);
+    GameSaver::Save().RateUsWasShowed = allowsInterstitials;
 }
 
 void GameTest::StartInOpenWorld(const SaveEdit& prepare) {

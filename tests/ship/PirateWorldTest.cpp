@@ -154,7 +154,8 @@ TEST_F(PirateWorldTest, AShipSunkInMidBattleWakesAtItsLastPortWithNothingLost) {
     StartAmongPirates([](SaveGame& save) { save.UpgradeLevels = {3, 99, 1}; });
     const Vec2 port = PlaceOf(*SceneObject::FindAll<SavePosition>().at(1));
     PutShipAt(port);
-    player->Wait(1);
+    // Long enough for a gift that floats there to be paid.
+    player->Wait(4);
     EnemySpawner& zone = *Zones().back();
     for (const auto& enemy : zone.Enemies()) enemy->HealthSystem().SetCanBeDamaged(false);
 

@@ -45,6 +45,13 @@ TEST_F(RatingTest, AsksAtTheFirstVisitToTheShipyardAndHoldsInterstitialsUntilWel
     EXPECT_TRUE(AdShower::CanShowInterstitial());
 }
 
+TEST_F(RatingTest, APlayerPastTheTutorialCountsAsAsked) {
+    Start(SkipTutorial);
+    Make<RateUsShowerAfterUpgrade>();
+    player->Frames(2);
+    EXPECT_TRUE(GameSaver::Save().RateUsWasShowed);
+}
+
 TEST_F(RatingTest, FourStarsLeadToTheStoreAndThreeDoNot) {
     std::vector<std::string> links;
     options.application.openUrl = [&](const std::string& url) { return links.push_back(url), false; };
