@@ -17,6 +17,9 @@ constexpr float FINE_VIEW_SIZE = 950;
 /// How much larger the puffs are from one heap to the next.
 constexpr float COARSENING = 1.7f;
 
+/// Puffs below this look round with fewer faces.
+constexpr float SMALL_RADIUS = 58;
+
 constexpr float SQUASH = 0.82f;
 /// How far the tallest puff and the shadow reach beyond the outline.
 constexpr Vec3 OVERHANG{110, 260, 110};
@@ -50,6 +53,7 @@ Asset<Mesh> Dome(std::uint32_t sides, std::uint32_t rings, float lowestLatitude)
 
 struct Stock {
     Asset<Mesh> finePuff = Dome(14, 4, -24);
+    Asset<Mesh> smallPuff = Dome(10, 3, -24);
     Asset<Mesh> coarsePuff = Dome(10, 2, 0);
     Material material{{}, "cloud"};
 };
@@ -181,7 +185,8 @@ void CloudRenderer::Draw(DrawList& list) const {
     const Mat4& pose = Object().WorldMatrix();
     for (const Puff& puff : _heaps[level]) {
         if (!camera.Sees({Object().ToWorld(puff.center), Vec3(puff.radius)})) continue;
-        list.AddMesh(level == 0 ? stock->finePuff : stock->coarsePuff, stock->material,
+        const auto& closeUp = puff.radius < SMALL_RADIUS ? stock->smallPuff : stock->finePuff;
+        list.AddMesh(level == 0 ? closeUp : stock->coarsePuff, stock->material,
                      pose * Pose(puff.center, AngleAxis(puff.heading, UP), puff.radius * Vec3(1, SQUASH, 1)),
                      WithAlpha(tint, puff.popsAt), properties.IsEmpty() ? nullptr : &properties);
     }

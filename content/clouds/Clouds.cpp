@@ -57,7 +57,7 @@ void GlideToPort(CloudAreaCamera& camera, const PortRow& port) {
 }
 
 void AddCutScene(CloudPack& cloud, PlayerTrigger& trigger, Vec2 focus) {
-    VirtualCamera& view = AddCutSceneView(cloud.Object(), "Cloud camera", focus, 700);
+    VirtualCamera& view = AddCutSceneView(cloud.Object(), "Cloud camera", focus, 640);
     auto& camera = cloud.Object().Add<CloudAreaCamera>();
     camera._enableDelay = 0.5f;
     camera._disableDelay = 1.8f;

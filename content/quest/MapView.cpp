@@ -55,7 +55,7 @@ GlobalMapCityInfo& BuildTradeRow(SceneObject& object) {
     row.actionText = AddLabel(object, "", {ui::LEFT, {68, 2}, {74, 50}}, 36);
     row.costText = AddLabel(object, "", {ui::RIGHT_EDGE, {-50, 2}, {76, 50}}, 36);
     // The texts take the cargo's colour, which may be pale.
-    row.actionText->outline = row.costText->outline = 0.035f;
+    row.actionText->outline = row.costText->outline = 0.02f;
     row.actionText->outlineColor = row.costText->outlineColor = palette::INK;
     row.actionText->alignment = ui::LEFT;
     row.costText->alignment = ui::RIGHT_EDGE;
@@ -63,9 +63,9 @@ GlobalMapCityInfo& BuildTradeRow(SceneObject& object) {
     return row;
 }
 
-SceneObject& AddNamePlate(SceneObject& form, GlobalMapCityView& label, Vec2 pivot) {
+SceneObject& AddNamePlate(SceneObject& form, GlobalMapCityView& label, Vec2 pivot, float distance = 26) {
     SceneObject& plate = AddPanel(form, "Plate", Sized(0, 0), 30).Object();
-    plate.Require<ui::Element>().SetPivot(pivot).SetAnchoredPosition((ui::CENTER - pivot) * 52.f);
+    plate.Require<ui::Element>().SetPivot(pivot).SetAnchoredPosition((ui::CENTER - pivot) * 2.f * distance);
     AsColumn(plate, 6, {14, 10});
     label.cityTexts.emplace_back(AddLabel(plate, "", Sized(0, 46), 38));
     return plate;
@@ -76,7 +76,10 @@ GlobalMapCityView& BuildCityLabel(SceneObject& object) {
     label.containersData = ContainersData();
     label.infoTemplate = {"Trade", BuildTradeRow};
     label.nearView = AddForm(object, NEAR_MAP_LAYER);
-    label.infoParent = AddNamePlate(*label.nearView, label, ui::BOTTOM);
+    // On a stalk, clear of the town and of a ship that lies there.
+    constexpr float STALK = 150;
+    AddBox(*label.nearView, "Stalk", {.offset = {0, STALK / 2 + 14}, .size = {8, STALK}}, palette::PAPER);
+    label.infoParent = AddNamePlate(*label.nearView, label, ui::BOTTOM, STALK);
     label.farView = AddForm(object, FAR_MAP_LAYER);
     label.rightFarPanel = AddNamePlate(*label.farView, label, ui::LEFT);
     label.leftFarPanel = AddNamePlate(*label.farView, label, ui::RIGHT_EDGE);
@@ -111,7 +114,7 @@ bool HasRoomOnTheRight(const SceneObject& port) {
     const Rect bounds = Tables().geography.bounds;
     if (polygon::Contains(Tables().geography.darkSea, Flat(port.Position()))) return true;
     if (port.Position().x > bounds.Max().x - LONGEST_PLATE) return false;
-    return port.Forward().x < 0.5f || port.Position().x < bounds.Min().x + LONGEST_PLATE;
+    return port.Forward().x < -0.5f || port.Position().x < bounds.Min().x + LONGEST_PLATE;
 }
 
 void AddMapScreen(SceneObject& scene) {

@@ -24,7 +24,8 @@ struct Look {
 Look LookOf(LandRow::Kind kind) {
     switch (kind) {
         case LandRow::Kind::Ice: return {palette::SNOW, Rgb(0x9CCFEA), Rgb(0xCDEBF7), Rgb(0x9BE8F2, 0.8f), 18};
-        case LandRow::Kind::Reef: return {Rgb(0x66708C), Rgb(0x4A5270), Rgb(0x8D93A8), Rgb(0x62B9D0, 0.5f), 14};
+        case LandRow::Kind::Reef:
+            return {Rgb(0x66708C), Rgb(0x4A5270), Rgb(0x8D93A8), Rgb(0x62B9D0, 0.5f), LAND_HEIGHT + 1};
         default: return {palette::GRASS, Rgb(0xC9A263), palette::SAND, palette::SHALLOWS, LAND_HEIGHT};
     }
 }

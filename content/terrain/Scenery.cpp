@@ -43,7 +43,7 @@ public:
     void Plant(const LandRow& land) {
         _land = &land;
         RaiseMountains();
-        if (land.kind == LandRow::Kind::Green) ChartWoods();
+        if (land.kind != LandRow::Kind::Ice) ChartWoods();
         float untilNext = 0;
         for (std::size_t i = 0; i < land.coast.size(); ++i) {
             const Vec2 a = land.coast[i], b = land.coast[(i + 1) % land.coast.size()];
@@ -97,12 +97,13 @@ private:
             const Vec2 at =
                 area.Min() +
                 (Vec2(cell % cells.x, cell / cells.x) + 0.5f + 0.45f * _rng.InsideUnitCircle()) * MOUNTAIN_SPACING;
-            if (!_geography.bounds.Grown(2 * MOUNTAIN_SPACING).Contains(at)) continue;
+            // Beyond the map's edge, which only its widest view shows, they thin out.
+            if (!_geography.bounds.Grown(MOUNTAIN_SPACING * (_rng.Value() < 0.25f ? 7.f : 2.f)).Contains(at)) continue;
             const float radius = std::min(_rng.Range(110.f, 270.f), 0.5f * Inland(at));
             if (radius < 100 || !IsFree(at, radius)) continue;
             // Mountains stand in ranges, with green hills between.
             const bool isPeak = radius > 140 && std::sin(at.x / 700 + 1) * std::cos(at.y / 1300) > -0.25f;
-            Raise(_ranges[SquareOf(at, 2 * CHUNK)], at, radius, isPeak);
+            Raise(_ranges[SquareOf(at, 3 * CHUNK)], at, radius, isPeak);
         }
     }
 
@@ -132,21 +133,22 @@ private:
         _hills.push_back({at, radius * 0.85f});
     }
 
-    /// The map shows a few large trees in place of the many small ones.
+    /// The map shows a few large trees or crags in place of the many small ones.
     void ChartWoods() {
-        constexpr float STRIDE = 230;
+        constexpr float STRIDE = 150;
         const Rect area = polygon::BoundingRect(_land->coast);
         const Int2 cells(area.Size() / STRIDE + 1.f);
         for (int cell = 0; cell < cells.x * cells.y; ++cell) {
             const Vec2 at =
                 area.Min() + (Vec2(cell % cells.x, cell / cells.x) + 0.5f + 0.4f * _rng.InsideUnitCircle()) * STRIDE;
-            if (!_geography.bounds.Grown(2 * MOUNTAIN_SPACING).Contains(at) || Inland(at) < 50 || !IsFree(at, 30))
+            if (!_geography.bounds.Grown(2 * MOUNTAIN_SPACING).Contains(at) || Inland(at) < 35 || !IsFree(at, 30))
                 continue;
-            for (int trees = _rng.Range(1, 5); trees > 0; --trees) {
-                const Color green = Lerp(Rgb(0x2E8F56), Rgb(0x55B24C), _rng.Value());
+            for (int trees = _rng.Range(1, 4); trees > 0; --trees) {
+                const Color color =
+                    Shade(_land->kind == LandRow::Kind::Reef ? Rgb(0x59617E) : Rgb(0x3FA355), _rng.Range(0.85f, 1.15f));
                 _mapWoods[SquareOf(at, 2 * CHUNK)]
-                    .At(OnGround(at + _rng.OnUnitCircle() * 36.f), _rng.Range(0.f, 360.f), _rng.Range(0.8f, 1.3f))
-                    .Cone({}, 22, 24, green, 6);
+                    .At(OnGround(at + _rng.OnUnitCircle() * 28.f), _rng.Range(0.f, 360.f), _rng.Range(0.8f, 1.3f))
+                    .Cone({}, 22, 24, color, 5);
             }
         }
     }

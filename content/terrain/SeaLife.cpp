@@ -60,7 +60,7 @@ void Shoal(MeshBuilder& mesh) {
 }
 
 void Dolphin(MeshBuilder mesh) {
-    constexpr Color BACK = Rgb(0x7F9FC6), FIN = Rgb(0x5F7FAB);
+    constexpr Color BACK = Rgb(0xA9CFE6), FIN = Rgb(0x4A86B5);
     mesh.At({}, Euler(90, 0, 0)).Lathe({}, {{0.6f, -14}, {2.6f, -6}, {3.8f, 2}, {3, 8}, {1, 11}, {0, 15}}, BACK, 6);
     mesh.Taper({0, 3, 0}, {1.2f, 5, 6}, {0.4f, 1}, FIN, {0, -4});
     for (const float side : {-1.f, 1.f}) {
@@ -72,7 +72,7 @@ void Dolphin(MeshBuilder mesh) {
 
 /// They swim below the surface, which hides them between leaps.
 void Pod(MeshBuilder& mesh) {
-    for (const Vec3& at : {Vec3(0, -6, 0), Vec3(-17, -6, -34), Vec3(16, -6, -62)}) Dolphin(mesh.At(at));
+    for (const Vec3& at : {Vec3(0, -6, 0), Vec3(-17, -6, -34), Vec3(16, -6, -62)}) Dolphin(mesh.At(at, 0, 1.25f));
 }
 
 void Flock(MeshBuilder& mesh) {

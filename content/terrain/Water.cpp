@@ -18,6 +18,8 @@ constexpr float TILE = FACETS_PER_TILE * FACET;
 constexpr int GLINTS_PER_SIDE = 7;
 /// How far beyond the map's edge the camera can see.
 constexpr float OVERSCAN = 800;
+constexpr std::array<Vec2, 8> CREST{
+    {{-13, 0}, {-5, 1.2f}, {0, 4.5f}, {5, 1.2f}, {13, 0}, {5, -1.8f}, {0, 0.4f}, {-5, -1.8f}}};
 
 struct Materials {
     std::shared_ptr<Material> sea = std::make_shared<Material>(Material{{}, "sea", Material::Blend::Opaque, 100});
@@ -52,14 +54,30 @@ void SeaTile(MeshBuilder& mesh) {
 }
 
 void GlintTile(MeshBuilder& mesh) {
-    const polygon::Outline crest{{-13, 0}, {-5, 1.2f}, {0, 4.5f}, {5, 1.2f},
-                                 {13, 0},  {5, -1.8f}, {0, 0.4f}, {-5, -1.8f}};
     Rng rng(2);
     for (int cell = 0; cell < GLINTS_PER_SIDE * GLINTS_PER_SIDE; ++cell) {
         const Vec2 at = Vec2(cell % GLINTS_PER_SIDE, cell / GLINTS_PER_SIDE) + 0.5f + 0.45f * rng.InsideUnitCircle();
         const float size = rng.Range(0.7f, 1.3f);
-        mesh.At(AtHeight(at * (TILE / GLINTS_PER_SIDE)), 0, size).Polygon(crest, 0.2f, {rng.Value(), 0, 0, 0.55f});
+        mesh.At(AtHeight(at * (TILE / GLINTS_PER_SIDE)), 0, size).Polygon(CREST, 0.2f, {rng.Value(), 0, 0, 0.55f});
     }
+}
+
+/// The lines of latitude and longitude, and a wave here and there, as on a sea chart.
+Asset<Mesh> ChartMarks(const Rect& area) {
+    constexpr float SQUARE = 700, LINE = 9;
+    constexpr Color INK = Rgb(0xFFFFFF, 0.16f), WAVE = Rgb(0xFFFFFF, 0.4f);
+    const Int2 squares(glm::ceil(area.Size() / SQUARE));
+    MeshBuilder mesh;
+    for (int x = 0; x <= squares.x; ++x)
+        mesh.Patch({area.x + SQUARE * float(x), 0, area.Center().y}, {LINE, area.height}, INK);
+    for (int z = 0; z <= squares.y; ++z)
+        mesh.Patch({area.Center().x, 0, area.y + SQUARE * float(z)}, {area.width, LINE}, INK);
+    Rng rng(4);
+    for (int square = 0; square < squares.x * squares.y; ++square) {
+        const Vec2 at = Vec2(square % squares.x, square / squares.x) + 0.5f + 0.35f * rng.InsideUnitCircle();
+        mesh.At(AtHeight(area.Min() + at * SQUARE), 0, 4.5f).Polygon(CREST, 0, WAVE);
+    }
+    return mesh.Finish();
 }
 
 Asset<Mesh> DarkSea(const polygon::Outline& outline) {
@@ -95,6 +113,7 @@ void MakeSea(SceneObject& scene, const Geography& geography) {
         AddModel(sea, "Water", Shared<SeaTile>(), corner, materials->sea);
         AddModel(sea, "Glints", Shared<GlintTile>(), corner, materials->glints);
     }
+    AddModel(scene, "Chart marks", ChartMarks(area), {0, 0.3f, 0}, Material::Decal()).Object().SetLayer(MAP_LAYER);
     AddModel(scene, "DarkSea", DarkSea(geography.darkSea), {0, 0.05f, 0}, materials->sea);
 }
 

@@ -21,7 +21,7 @@ ui::Text& AddCount(SceneObject& disc) {
     SceneObject& pill = AddBox(disc, "Count", {.offset = {0, -56}}, palette::PAPER, 22).Object();
     AsRow(pill, 0, {12, 0});
     ui::Text& count = AddOutlinedLabel(pill, "", Sized(0, 44), 34);
-    count.outline = 0.05f;
+    count.outline = 0.015f;
     return count;
 }
 

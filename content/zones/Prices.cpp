@@ -20,7 +20,7 @@ LoadableResourceUI& MakePriceRow(SceneObject& object) {
     auto& row = object.Add<LoadableResourceUI>();
     row._resourceIcon = AddIcon(object, "", Sized(48, 48));
     row._countsText = AddOutlinedLabel(object, "", Sized(0, 48), 38);
-    row._countsText->outline = 0.06f;
+    row._countsText->outline = 0.02f;
     row._pushScaleTween = push;
     return row;
 }

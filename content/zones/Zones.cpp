@@ -23,6 +23,8 @@ constexpr float TRIGGER_SHARE = 0.72f;
 constexpr float CORNER_RADIUS = 20, DASH_WIDTH = 4.4f, DASH_LENGTH = 15, RIM = 1.4f;
 /// From the middle to the centres of the corners.
 constexpr float STRAIGHT = ZONE_SIZE / 2 - CORNER_RADIUS;
+/// The straight pieces that a corner is made of.
+constexpr int STEPS = 6;
 
 /// A point of the north-east corner, from 0 at its north end to 1 at its east end.
 Vec3 CornerPoint(float along, float radius) {
@@ -31,7 +33,6 @@ Vec3 CornerPoint(float along, float radius) {
 
 /// A curved dash in each corner and a straight one on each side, grown by `margin`.
 void Dashes(MeshBuilder& mesh, float margin, Color color) {
-    constexpr int STEPS = 5;
     const float half = DASH_WIDTH / 2 + margin, overshoot = margin / (CORNER_RADIUS * PI / 2);
     for (int side = 0; side < 4; ++side) {
         MeshBuilder quarter = mesh.At({}, 90.f * float(side));
@@ -48,8 +49,9 @@ void Dashes(MeshBuilder& mesh, float margin, Color color) {
 void Floor(MeshBuilder& mesh, float opacity) {
     std::vector<Vec2> outline;
     for (int side = 0; side < 4; ++side) {
-        for (const float along : {0.f, 0.33f, 0.67f, 1.f}) {
-            outline.push_back(Flat(Euler(0, 90.f * float(side), 0) * CornerPoint(along, CORNER_RADIUS - 6)));
+        for (int step = 0; step <= STEPS; ++step) {
+            const Vec3 point = CornerPoint(float(step) / STEPS, CORNER_RADIUS - 6);
+            outline.push_back(Flat(Euler(0, 90.f * float(side), 0) * point));
         }
     }
     mesh.Polygon(outline, 0, WithAlpha(WHITE, opacity));
@@ -62,7 +64,7 @@ void FrameModel(MeshBuilder& mesh) {
 
 /// Sets a frame of any colour off against the sea.
 void RimModel(MeshBuilder& mesh) {
-    Floor(mesh, 0.88f);
+    Floor(mesh, 0.8f);
     Dashes(mesh, RIM, WHITE);
 }
 

@@ -33,7 +33,8 @@ void LadeLargestShip(SaveGame& save, engine::Int3 hold) {
     save.UpgradeLevels.assign(UPGRADE_COUNT, BEYOND_THE_LAST);
     save.ContainersData = {.HasData = true, .SizeValues = {hold.x, hold.y, hold.z}};
     for (int slot = 0; slot < hold.x * hold.y * hold.z; ++slot) {
-        const ContainerTypes type = MIXED_CARGO[std::size_t(slot) % MIXED_CARGO.size()];
+        const int row = slot / hold.x % hold.z, layer = slot / hold.x / hold.z;
+        const ContainerTypes type = MIXED_CARGO[std::size_t(row / 3 + layer / 3 * 2) % MIXED_CARGO.size()];
         save.ContainersData.ContainerTypes.push_back(int(type));
         save.ProfitsData.FindOrAdd({std::string(NameOf(type))}).AddPrice(CARGO_PRICE);
     }
@@ -44,6 +45,7 @@ void LadeLargestShip(SaveGame& save, engine::Int3 hold) {
 SaveEdit OpenWorld() {
     return [clouds = KeysOf<CloudPack>(&CloudPack::ID)](SaveGame& save) {
         save.TutorialData.TutorialCompleted = true;
+        save.PlayerTargetData = {};
         for (const int id : clouds) save.CloudsData.FindOrAdd({id}).IsUnlocked = true;
     };
 }
