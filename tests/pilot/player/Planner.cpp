@@ -3,6 +3,7 @@
 #include "core/cargo/ContainersManager.h"
 #include "core/save/GameSaver.h"
 #include "core/zones/PlayerTrigger.h"
+#include "offers/rewards/GiftBoxLogic.h"
 #include "presentation/tweens/ScaleTweens.h"
 #include "presentation/upgrades/UpgradeSystemUI.h"
 #include "ship/enemies/EnemySpawner.h"
@@ -42,6 +43,11 @@ bool IsInTutorial() {
 std::string_view StateOf(const BaseArtifactHolder& holder) {
     const ArtifactSaveData* record = GameSaver::Save().ArtifactsData.Find(holder.ArtifactId());
     return record ? std::string_view(record->State) : "None";
+}
+
+/// A port's gift appears only once the port is built.
+bool IsOnShow(const GiftBoxLogic& gift) {
+    return gift.scaleTween->Object().LocalScale().x > 0;
 }
 
 Errand MoveArtifact(const Stop& stop, Ref<BaseArtifactHolder> holder) {
@@ -105,6 +111,10 @@ std::optional<Errand> Planner::LookAround(const Survey& survey) {
     for (const auto& whale : AllPresent<Whale>()) {
         const auto stop = survey.StopAt(whale->_playerTrigger, "a whale");
         if (stop && isNewAndNear(*whale)) return errands::Visit(*stop);
+    }
+    for (const auto& gift : AllPresent<GiftBoxLogic>()) {
+        const auto stop = survey.StopAt(gift->trigger, "a gift box");
+        if (stop && IsOnShow(*gift) && isNewAndNear(*gift)) return errands::Visit(*stop);
     }
     for (const Market& supply : survey.supplies) {
         const bool isOnOffer =

@@ -53,7 +53,7 @@ struct Bill : Stop {
     std::function<Debt()> owed;
 };
 
-/// Coins that wait to be picked up: a chest, a gift box or a money farm.
+/// Coins that wait to be picked up: a chest or a money farm.
 struct Purse : Stop {
     int coins = 0;
 };
