@@ -29,7 +29,7 @@ protected:
 
 TEST_F(BuildingsAndLevelsTest, ASiteTakesItsLinesInTurnAndKeepsAPartPaymentUntilItIsBuilt) {
     const PortRow row = FirstSite();
-    StartOff(row);
+    StartOff(row, OpenGifts);
     EXPECT_FALSE(IsTrading(row));
     EXPECT_FALSE(Of<PortUpgradeSystem>(row).ResourceLoader().Object().IsActive());
 

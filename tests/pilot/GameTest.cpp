@@ -1,5 +1,6 @@
 #include "tests/pilot/GameTest.h"
 
+#include "content/tables/WorldTables.h"
 #include "ship/movement/BaseMoveController.h"
 
 namespace test {
@@ -47,6 +48,12 @@ void GameTest::Quit() {
 void GameTest::SkipTutorial(SaveGame& save) {
     save.TutorialData.TutorialCompleted = true;
     save.PlayerTargetData = {};
+}
+
+void GameTest::OpenGifts(SaveGame& save) {
+    for (const content::PartRow& part : content::Tables().parts) {
+        for (const content::GiftRow& gift : part.offers.gifts) save.GiftBoxesData.FindOrAdd({gift.port + " gift"}).WasUsed = true;
+    }
 }
 
 void GameTest::PutShipAt(engine::Vec2 place) {

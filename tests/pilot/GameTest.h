@@ -31,6 +31,8 @@ protected:
     /// In order, leaving the data folder to somebody else.
     void Quit();
     static void SkipTutorial(game::SaveGame& save);
+    /// Marks every gift box of the world as opened, for tests that count every coin.
+    static void OpenGifts(game::SaveGame& save);
 
     /// Sets the ship down at rest, as no player could, to save a test the voyage.
     void PutShipAt(engine::Vec2 place);

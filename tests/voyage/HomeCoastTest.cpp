@@ -136,6 +136,7 @@ protected:
 TEST_F(ConservationTest, NothingIsLostOrGainedWhenTradesAndPaymentsAreCutShort) {
     Start([](SaveGame& save) {
         SkipTutorial(save);
+        OpenGifts(save);
         save.MoneyCount = 2000;
         save.UpgradeLevels = {6, 1, 0};
     });

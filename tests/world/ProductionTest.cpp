@@ -161,6 +161,8 @@ TEST_P(TimeAwayTest, IsCreditedOnceToARefineryWhichLosesNothing) {
     constexpr int STOCK = 30;
     StartWithAllBuilt(STOCK);
     const auto madeWhileAway = [this](double seconds) {
+        // From a product just begun, so that the one in work cannot be finished by the frame after the return.
+        player->WaitUntil([] { return !Refinery().IsInWork(); }, Refinery().ProductionTime() + 1);
         player->WaitUntil([] { return Refinery().IsInWork(); }, 2);
         const int before = Made();
         Leave(seconds);
