@@ -16,7 +16,8 @@ public:
     }
 };
 
-RunLocal<Ref<ClientClock>> clientClock{[] { return Ref<ClientClock>(Scenes::Persistent().AddChild("ClientClock").Add<ClientClock>()); }};
+RunLocal<Ref<ClientClock>> clientClock{
+    [] { return Ref<ClientClock>(Scenes::Persistent().AddChild("ClientClock").Add<ClientClock>()); }};
 
 }  // namespace
 

@@ -22,9 +22,11 @@ constexpr const char* ADAPTER_PAYING_AT_CLOSE = "applovin";
 
 /// A piece of an adapter's class name, and what the adapter is called. The first that fits holds.
 constexpr std::pair<const char*, const char*> ADAPTER_NAMES[] = {
-    {"adcolony", "adcolony"}, {"vungle", "vungle"}, {"engineads", "engineads"}, {"iron", "ironsource"},
-    {"face", "facebook"}, {"meta", "facebook"}, {"tapjoy", "tapjoy"}, {"applov", "applovin"},
-    {"pangl", "pangle"}, {"com.mbrg.adapter", "mintegral"},
+    {"adcolony", "adcolony"},   {"vungle", "vungle"},
+    {"engineads", "engineads"}, {"iron", "ironsource"},
+    {"face", "facebook"},       {"meta", "facebook"},
+    {"tapjoy", "tapjoy"},       {"applov", "applovin"},
+    {"pangl", "pangle"},        {"com.mbrg.adapter", "mintegral"},
 };
 
 std::string AdapterName(const FullScreenAd& ad) try {
@@ -56,8 +58,9 @@ void PassConsentToAdapters(bool consent) {
         .pangle = consent,
         .pangleDoNotSell = !consent,
     });
-    CallPartner("com.mbrg.adapter.custom.common.MBridgePrivacySettings", "setHasUserConsent", {consent, Installed->android->CurrentActivity()},
-                "Mintegral setHasUserConsent OK", "Unable to setUserConsent Mintegral SDK: {0}");
+    CallPartner("com.mbrg.adapter.custom.common.MBridgePrivacySettings", "setHasUserConsent",
+                {consent, Installed->android->CurrentActivity()}, "Mintegral setHasUserConsent OK",
+                "Unable to setUserConsent Mintegral SDK: {0}");
 }
 
 }  // namespace
@@ -93,7 +96,9 @@ void AdmobNetwork::RequestInterstitial() {
         .loaded = PXExecutor::OnMainThread(this, &AdmobNetwork::OnInterstitialLoaded),
         .failedToLoad = PXExecutor::OnMainThread(this, &AdmobNetwork::OnInterstitialFailed),
         .closed = PXExecutor::OnMainThread(this, &AdmobNetwork::OnInterstitialClosed),
-        .paid = PXExecutor::OnMainThread([this](const AdValue& value) { ReportPaid(PXConstants::INTERSTITIAL_IMPRESSION, *LastInterstitialAdapterName, interstitialId, value); }),
+        .paid = PXExecutor::OnMainThread([this](const AdValue& value) {
+            ReportPaid(PXConstants::INTERSTITIAL_IMPRESSION, *LastInterstitialAdapterName, interstitialId, value);
+        }),
     };
     admobInterstitial = Installed->adMob->CreateAd(AdFormat::Interstitial, interstitialId, std::move(handlers));
     if (!PXPrivacy::IsAllowed()) PXLog::LogInfo("Request non-personalized interstitial");
@@ -136,7 +141,9 @@ void AdmobNetwork::RequestRewarded() {
         .failedToLoad = PXExecutor::OnMainThread(this, &AdmobNetwork::OnRewardedFailed),
         .closed = PXExecutor::OnMainThread(this, &AdmobNetwork::OnRewardedClosed),
         .rewardEarned = PXExecutor::OnMainThread(this, &AdmobNetwork::OnRewardEarned),
-        .paid = PXExecutor::OnMainThread([this](const AdValue& value) { ReportPaid(PXConstants::REWARDED_IMPRESSION, *LastRewardedAdapterName, rewardedId, value); }),
+        .paid = PXExecutor::OnMainThread([this](const AdValue& value) {
+            ReportPaid(PXConstants::REWARDED_IMPRESSION, *LastRewardedAdapterName, rewardedId, value);
+        }),
     };
     admobRewarded = Installed->adMob->CreateAd(AdFormat::Rewarded, rewardedId, std::move(handlers));
     if (!PXPrivacy::IsAllowed()) PXLog::LogInfo("Request non-personalized rewarded");
@@ -196,8 +203,10 @@ void AdmobNetwork::OnLoadBanner(bool positionAtBottom) {
 void AdmobNetwork::CreateBanner(bool positionAtBottom) {
     AdHandlers handlers{
         .loaded = PXExecutor::OnMainThread(this, &AdmobNetwork::OnBannerLoaded),
-        .failedToLoad = PXExecutor::OnMainThread([](const std::string&) { PXLog::LogInfo("AdmobNetwork banner failed to load"); }),
-        .paid = PXExecutor::OnMainThread([this](const AdValue& value) { ReportPaid(PXConstants::BANNER_IMPRESSION, NO_ADAPTER, bannerId, value); }),
+        .failedToLoad =
+            PXExecutor::OnMainThread([](const std::string&) { PXLog::LogInfo("AdmobNetwork banner failed to load"); }),
+        .paid = PXExecutor::OnMainThread(
+            [this](const AdValue& value) { ReportPaid(PXConstants::BANNER_IMPRESSION, NO_ADAPTER, bannerId, value); }),
     };
     const BannerPosition position = positionAtBottom ? BannerPosition::Bottom : BannerPosition::Top;
     admobBanner = Installed->adMob->CreateSmartBanner(bannerId, position, std::move(handlers));
@@ -218,9 +227,11 @@ void AdmobNetwork::OnHideBanner() {
 
 // Revenue
 
-void AdmobNetwork::ReportPaid(const std::string& type, const std::string& adapter, const std::string& unitId, const AdValue& value) {
+void AdmobNetwork::ReportPaid(const std::string& type, const std::string& adapter, const std::string& unitId,
+                              const AdValue& value) {
     const double revenue = double(value.micros) / MICROS_PER_UNIT;
-    PXLog::LogDebug("AdImpression Precision: {0}, Value: ${1} ({2} micros), Currency: {3}", value.precision, revenue, value.micros, value.currencyCode);
+    PXLog::LogDebug("AdImpression Precision: {0}, Value: ${1} ({2} micros), Currency: {3}", value.precision, revenue,
+                    value.micros, value.currencyCode);
     OnPaidEvent.Raise(revenue, value.currencyCode, fmt::format("admob-{}", adapter), type);
     try {
         if (*OnPaidEventStatic) (*OnPaidEventStatic)(type, value, adapter, unitId);

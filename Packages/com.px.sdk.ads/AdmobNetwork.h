@@ -7,7 +7,10 @@ namespace px {
 
 /// AdMob and its mediation adapters. It keeps one interstitial and one video loaded, and runs the banner.
 /// The client's events are brought to the main thread before they touch anything here.
-class AdmobNetwork : public NetworkSingleton, public INetworkInterstitial, public INetworkRewarded, public INetworkBanner {
+class AdmobNetwork : public NetworkSingleton,
+                     public INetworkInterstitial,
+                     public INetworkRewarded,
+                     public INetworkBanner {
 public:
     /// The name of the adapter when none served the advert.
     static constexpr const char* NO_ADAPTER = "admob";
@@ -16,7 +19,9 @@ public:
     static inline engine::RunLocal<std::string> LastInterstitialAdapterName{[] { return NO_ADAPTER; }};
     static inline engine::RunLocal<std::string> LastRewardedAdapterName{[] { return NO_ADAPTER; }};
     /// After each OnPaidEvent: the type, the client's value, the adapter and the unit id.
-    static inline engine::RunLocal<std::function<void(const std::string&, const clients::AdValue&, const std::string&, const std::string&)>> OnPaidEventStatic;
+    static inline engine::RunLocal<
+        std::function<void(const std::string&, const clients::AdValue&, const std::string&, const std::string&)>>
+        OnPaidEventStatic;
 
     void OnInitInterstitial() override;
     void OnBeginLoadInterstitial() override;
@@ -54,7 +59,8 @@ private:
     void CreateBanner(bool positionAtBottom);
     void OnBannerLoaded();
 
-    void ReportPaid(const std::string& type, const std::string& adapter, const std::string& unitId, const clients::AdValue& value);
+    void ReportPaid(const std::string& type, const std::string& adapter, const std::string& unitId,
+                    const clients::AdValue& value);
 
     std::string interstitialId, rewardedId, bannerId;
     bool isInterstitialEnabled = false, isRewardedEnabled = false;

@@ -5,7 +5,10 @@
 namespace px {
 
 /// A network that never has an advert and never calls back.
-class DummyNetwork : public NetworkSingleton, public INetworkInterstitial, public INetworkRewarded, public INetworkBanner {
+class DummyNetwork : public NetworkSingleton,
+                     public INetworkInterstitial,
+                     public INetworkRewarded,
+                     public INetworkBanner {
 public:
     void OnInitInterstitial() override {}
     void OnBeginLoadInterstitial() override {}

@@ -14,7 +14,8 @@ void RetryLater(const FullScreenAdPtr& ad, std::function<void()> load) {
     PXExecutor::Execute(retry, RETRY_SECONDS);
 }
 
-void CallPartner(const char* className, const char* method, const std::vector<clients::RuntimeValue>& arguments, const char* successText, const char* failureText) try {
+void CallPartner(const char* className, const char* method, const std::vector<clients::RuntimeValue>& arguments,
+                 const char* successText, const char* failureText) try {
     clients::Installed->android->CallStatic(className, method, arguments);
     PXLog::LogInfo("{}", successText);
 } catch (const std::exception& failure) {

@@ -21,6 +21,7 @@ void RetryLater(const FullScreenAdPtr& ad, std::function<void()> load);
 
 /// Calls a static method of an advert partner's class in the Android runtime, and logs how it went.
 /// `failureText` is a format that takes the error.
-void CallPartner(const char* className, const char* method, const std::vector<clients::RuntimeValue>& arguments, const char* successText, const char* failureText);
+void CallPartner(const char* className, const char* method, const std::vector<clients::RuntimeValue>& arguments,
+                 const char* successText, const char* failureText);
 
 }  // namespace px

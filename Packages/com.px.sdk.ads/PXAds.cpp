@@ -12,7 +12,8 @@ using PXStructs::AdNetwork;
 
 /// Starts each listed network that has the capability, and enters it into `networks`.
 template <class Capability, class Networks, class Start>
-void Register(const std::vector<AdNetwork>& listed, Capability* (NetworkSingleton::*capability)(), Networks& networks, Start start) {
+void Register(const std::vector<AdNetwork>& listed, Capability* (NetworkSingleton::*capability)(), Networks& networks,
+              Start start) {
     for (const AdNetwork network : listed) {
         NetworkSingleton* wrapper = NetworksFactory::GetWrapperFor(network);
         Capability* capable = wrapper ? (wrapper->*capability)() : nullptr;
@@ -35,16 +36,18 @@ AdCallback Relay(AdCallback callback) {
 
 void PXAds::Init(const PXConfig& config) {
     minDelayBetweenInterstitialAds = config.MinDelayBetweenInterstitials;
-    Register(config.InterstitialNetworks, &NetworkSingleton::GetInterstitial, interstitialNetworks, [this](INetworkInterstitial& network) {
-        network.OnPaidEvent.Add(&OnPaidEvent, &PaidEvent::Raise);
-        network.OnInitInterstitial();
-        network.OnBeginLoadInterstitial();
-    });
+    Register(config.InterstitialNetworks, &NetworkSingleton::GetInterstitial, interstitialNetworks,
+             [this](INetworkInterstitial& network) {
+                 network.OnPaidEvent.Add(&OnPaidEvent, &PaidEvent::Raise);
+                 network.OnInitInterstitial();
+                 network.OnBeginLoadInterstitial();
+             });
     Register(config.RewardedNetworks, &NetworkSingleton::GetRewarded, rewardedNetworks, [](INetworkRewarded& network) {
         network.OnInitRewarded();
         network.OnBeginLoadRewarded();
     });
-    Register(config.BannerNetworks, &NetworkSingleton::GetBanner, bannerNetworks, std::mem_fn(&INetworkBanner::OnInitBanner));
+    Register(config.BannerNetworks, &NetworkSingleton::GetBanner, bannerNetworks,
+             std::mem_fn(&INetworkBanner::OnInitBanner));
 }
 
 INetworkInterstitial* PXAds::NextInterstitial() const {

@@ -26,8 +26,10 @@ double RevenueOf(const std::string& rawData) {
 }
 
 void StartMyTarget(bool consent) {
-    CallPartner("com.my.target.common.MyTargetManager", "initSdk", {Installed->android->CurrentActivity()}, "myTarget initSdk OK", "Unable to initSdk myTarget SDK: {0}");
-    CallPartner("com.my.target.common.MyTargetPrivacy", "setUserConsent", {consent}, "myTarget setUserConsent OK", "Unable to setUserConsent myTarget SDK: {0}");
+    CallPartner("com.my.target.common.MyTargetManager", "initSdk", {Installed->android->CurrentActivity()},
+                "myTarget initSdk OK", "Unable to initSdk myTarget SDK: {0}");
+    CallPartner("com.my.target.common.MyTargetPrivacy", "setUserConsent", {consent}, "myTarget setUserConsent OK",
+                "Unable to setUserConsent myTarget SDK: {0}");
 }
 
 }  // namespace
@@ -43,13 +45,15 @@ void YandexNetwork::OnInitInterstitial() {
 }
 
 void YandexNetwork::OnBeginLoadInterstitial() {
-    Load({AdFormat::Interstitial, interstitialAdUnitId, interstitial, isInterstitialLoading, onInterstitialClose, PXConstants::INTERSTITIAL_IMPRESSION,
-          "interstitial ads begin to load...", "interstitial loaded", "interstitial failed to load:"});
+    Load({AdFormat::Interstitial, interstitialAdUnitId, interstitial, isInterstitialLoading, onInterstitialClose,
+          PXConstants::INTERSTITIAL_IMPRESSION, "interstitial ads begin to load...", "interstitial loaded",
+          "interstitial failed to load:"});
 }
 
 void YandexNetwork::OnBeginLoadRewarded() {
-    Load({AdFormat::Rewarded, rewardedAdUnitId, rewardedAd, isRewardedLoading, onClose, PXConstants::REWARDED_IMPRESSION,
-          "rewarded ads begin to load...", "rewarded loaded", "rewarded failed to load:"});
+    Load({AdFormat::Rewarded, rewardedAdUnitId, rewardedAd, isRewardedLoading, onClose,
+          PXConstants::REWARDED_IMPRESSION, "rewarded ads begin to load...", "rewarded loaded",
+          "rewarded failed to load:"});
 }
 
 void YandexNetwork::ShowInterstitial(AdCallback closeRelay) {
@@ -89,7 +93,8 @@ AdHandlers YandexNetwork::HandlersFor(const Kind& kind) {
         Load(kind);
         PXExecutor::Execute(kind.closeRelay);
     });
-    handlers.impression = PXExecutor::OnMainThread([this, kind](const std::optional<std::string>& rawData) { ReportImpression(kind.impressionType, rawData); });
+    handlers.impression = PXExecutor::OnMainThread(
+        [this, kind](const std::optional<std::string>& rawData) { ReportImpression(kind.impressionType, rawData); });
     if (kind.format != AdFormat::Rewarded) return handlers;
     handlers.rewardEarned = PXExecutor::OnMainThread([this] {
         if (const AdCallback reward = std::exchange(onComplete, {})) reward();

@@ -12,7 +12,18 @@ namespace px {
 /// keeps the text of the template.
 class PXPrivacySimpleLocalizer : public engine::Component {
 public:
-    enum class MessageCode { ConsentNotice, IfYouWantToSee, CheckOut, Allow, Deny, TapToDeny, PrivacyPolicy, PleaseRead, Accept, TermsOfService };
+    enum class MessageCode {
+        ConsentNotice,
+        IfYouWantToSee,
+        CheckOut,
+        Allow,
+        Deny,
+        TapToDeny,
+        PrivacyPolicy,
+        PleaseRead,
+        Accept,
+        TermsOfService
+    };
 
     // Designer data
     MessageCode id = MessageCode::ConsentNotice;

@@ -38,9 +38,12 @@ SceneObject& AddPage(SceneObject& canvas, const char* name, float iconSize) {
 void BuildNotice(PXPrivacyDialog& dialog) {
     SceneObject& page = AddPage(dialog.Object(), "Notice", 320);
     Localize(AddParagraph(page, "Please read and accept", 120), Code::PleaseRead);
-    AddPageLink(page, "PrivacyPolicy", "<color=#3284FF>Privacy Policy</color>", Code::PrivacyPolicy).OnClick.Add(&dialog, &PXPrivacyDialog::OpenPrivacyPolicy);
-    AddPageLink(page, "TermsOfService", "<color=#3284FF>Terms of Service</color>", Code::TermsOfService).OnClick.Add(&dialog, &PXPrivacyDialog::OpenTermsOfUse);
-    AddChoice(page, "Accept", "ACCEPT", Code::Accept, GREEN).OnClick.Add(&dialog, &PXPrivacyDialog::ShowPersonalisation);
+    AddPageLink(page, "PrivacyPolicy", "<color=#3284FF>Privacy Policy</color>", Code::PrivacyPolicy)
+        .OnClick.Add(&dialog, &PXPrivacyDialog::OpenPrivacyPolicy);
+    AddPageLink(page, "TermsOfService", "<color=#3284FF>Terms of Service</color>", Code::TermsOfService)
+        .OnClick.Add(&dialog, &PXPrivacyDialog::OpenTermsOfUse);
+    AddChoice(page, "Accept", "ACCEPT", Code::Accept, GREEN)
+        .OnClick.Add(&dialog, &PXPrivacyDialog::ShowPersonalisation);
     dialog.privacyDialog = page;
 }
 
@@ -58,11 +61,16 @@ void BuildDenyControl(PXPrivacyDialog& dialog, SceneObject& page) {
 }
 
 void BuildQuestion(PXPrivacyDialog& dialog) {
-    constexpr const char* QUESTION = "If you want to see personalised adverts in this game, please allow our partners to collect data about your device.";
-    constexpr const char* CHECK_OUT = "Check out the <color=#3284FF>Privacy Policy</color> to learn who our advertising partners are and what data they collect.";
+    constexpr const char* QUESTION =
+        "If you want to see personalised adverts in this game, please allow our partners to collect data about your "
+        "device.";
+    constexpr const char* CHECK_OUT =
+        "Check out the <color=#3284FF>Privacy Policy</color> to learn who our advertising partners are and what data "
+        "they collect.";
     SceneObject& page = AddPage(dialog.Object(), "Personalisation", 220);
     Localize(AddParagraph(page, QUESTION, 240), Code::IfYouWantToSee);
-    AddPageLink(page, "CheckOut", CHECK_OUT, Code::CheckOut, 240).OnClick.Add(&dialog, &PXPrivacyDialog::OpenPrivacyPolicy);
+    AddPageLink(page, "CheckOut", CHECK_OUT, Code::CheckOut, 240)
+        .OnClick.Add(&dialog, &PXPrivacyDialog::OpenPrivacyPolicy);
     AddChoice(page, "Allow", "ALLOW", Code::Allow, GREEN).OnClick.Add(&dialog, &PXPrivacyDialog::AllowPersonalisation);
     BuildDenyControl(dialog, page);
     dialog.personalizationDialog = page;

@@ -34,9 +34,7 @@ public:
     /// Booleans too.
     template <class Number>
     requires std::is_arithmetic_v<Number>
-    void operator()(Number number) {
-        json += std::isfinite(double(number)) ? fmt::format("{}", number) : "null";
-    }
+    void operator()(Number number) { json += std::isfinite(double(number)) ? fmt::format("{}", number) : "null"; }
 
     void operator()(const std::string& text) {
         json += '"';
@@ -97,7 +95,20 @@ public:
     }
 
 private:
-    enum class TOKEN { NONE, CURLY_OPEN, CURLY_CLOSE, SQUARED_OPEN, SQUARED_CLOSE, COLON, COMMA, STRING, NUMBER, TRUE, FALSE, NULL_ };
+    enum class TOKEN {
+        NONE,
+        CURLY_OPEN,
+        CURLY_CLOSE,
+        SQUARED_OPEN,
+        SQUARED_CLOSE,
+        COLON,
+        COMMA,
+        STRING,
+        NUMBER,
+        TRUE,
+        FALSE,
+        NULL_
+    };
 
     static constexpr std::u16string_view WORD_BREAK = u"{}[],:\"";
     static constexpr std::u16string_view BLANKS = u" \t\n\v\f\r";
@@ -209,7 +220,9 @@ private:
     }
 
     std::string TakeWord() {
-        const auto end = std::ranges::find_if(_rest, [](char16_t unit) { return WORD_BREAK.find(unit) != WORD_BREAK.npos || BLANKS.find(unit) != BLANKS.npos; });
+        const auto end = std::ranges::find_if(_rest, [](char16_t unit) {
+            return WORD_BREAK.find(unit) != WORD_BREAK.npos || BLANKS.find(unit) != BLANKS.npos;
+        });
         return engine::ToUtf8(Take(std::size_t(end - _rest.begin())));
     }
 

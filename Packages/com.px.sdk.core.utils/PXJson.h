@@ -21,7 +21,9 @@ public:
 
     /// The reader gives every number as a 64-bit integer or a double.
     struct Value {
-        std::variant<std::monostate, bool, std::int32_t, std::int64_t, std::uint64_t, float, double, std::string, List, Map> held;
+        std::variant<std::monostate, bool, std::int32_t, std::int64_t, std::uint64_t, float, double, std::string, List,
+                     Map>
+            held;
 
         bool IsNull() const { return held.index() == 0; }
         /// Null when it holds something else.

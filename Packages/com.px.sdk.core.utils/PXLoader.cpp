@@ -10,7 +10,8 @@ namespace {
 
 WWWLoaderResult ResultOf(http::Response response, const PXLoader::DownloadHandler& downloadHandler) try {
     if (!response.isSuccess) return {WWWLoaderResultStatus::Fail, std::move(response.error)};
-    return {WWWLoaderResultStatus::Success, downloadHandler ? downloadHandler(std::move(response.body)) : std::move(response.body)};
+    return {WWWLoaderResultStatus::Success,
+            downloadHandler ? downloadHandler(std::move(response.body)) : std::move(response.body)};
 } catch (const std::exception&) {
     // The request itself succeeded; only its text cannot be read.
     return {WWWLoaderResultStatus::Success, ""};

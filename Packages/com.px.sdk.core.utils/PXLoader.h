@@ -32,8 +32,9 @@ public:
 
     /// A GET, or with something to send a POST. The time-out is the whole seconds of `breakTime`.
     /// The callback comes exactly once, on the main thread and on a later frame.
-    static void Load(std::string link, float breakTime, Callback callback = {}, const std::optional<Form>& postData = {},
-                     DownloadHandler downloadHandler = {}, std::optional<UploadHandler> uploadHandler = {}, engine::http::Fields headers = {});
+    static void Load(std::string link, float breakTime, Callback callback = {},
+                     const std::optional<Form>& postData = {}, DownloadHandler downloadHandler = {},
+                     std::optional<UploadHandler> uploadHandler = {}, engine::http::Fields headers = {});
 
 private:
     static engine::Routine Exchange(engine::http::Request request, Callback callback, DownloadHandler downloadHandler);

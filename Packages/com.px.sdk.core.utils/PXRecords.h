@@ -13,7 +13,9 @@ namespace px::records {
 namespace detail {
 
 template <class T>
-concept Record = requires(T record) { record.Fields([](const char*, auto&) {}); };
+concept Record = requires(T record) {
+    record.Fields([](const char*, auto&) {});
+};
 
 template <class T>
 constexpr bool IS_LIST = false;

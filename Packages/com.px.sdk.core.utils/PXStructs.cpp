@@ -22,11 +22,31 @@ std::string NameOf(AnalyticNetwork network) {
 }
 
 std::string KeyOf(Identifiers identifier) {
-    return Pick(identifier, {"amplitude", "amplitude_allowed_countries", "amplitude_test", "adjust_app_token", "adjust_events",
-        "facebook_app_id", "facebook_client_token", "facebook_track_revenue", "firebase_json", "admob_app_id",
-        "admob_interstitial", "admob_interstitial_main", "admob_rewarded", "admob_rewarded_main", "admob_banner",
-        "admob_banner_main", "applovin_sdk_key", "facebook_interstitial", "facebook_rewarded", "engineads_app_id",
-        "ironsource_appkey", "yandex_interstitial", "yandex_rewarded", "ostrel_url", "plovex_url"});
+    return Pick(identifier, {"amplitude",
+                             "amplitude_allowed_countries",
+                             "amplitude_test",
+                             "adjust_app_token",
+                             "adjust_events",
+                             "facebook_app_id",
+                             "facebook_client_token",
+                             "facebook_track_revenue",
+                             "firebase_json",
+                             "admob_app_id",
+                             "admob_interstitial",
+                             "admob_interstitial_main",
+                             "admob_rewarded",
+                             "admob_rewarded_main",
+                             "admob_banner",
+                             "admob_banner_main",
+                             "applovin_sdk_key",
+                             "facebook_interstitial",
+                             "facebook_rewarded",
+                             "engineads_app_id",
+                             "ironsource_appkey",
+                             "yandex_interstitial",
+                             "yandex_rewarded",
+                             "ostrel_url",
+                             "plovex_url"});
 }
 
 }  // namespace px::PXStructs

@@ -42,7 +42,8 @@ std::string Without(std::string text, std::string_view secret) {
 
 std::string NewGuid() {
     const std::uint64_t high = engine::Random->Next(), low = engine::Random->Next();
-    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, high >> 16 & 0xFFFF, high & 0xFFF, 0x8000 | low >> 50, low & 0xFFFF'FFFF'FFFF);
+    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, high >> 16 & 0xFFFF, high & 0xFFF,
+                       0x8000 | low >> 50, low & 0xFFFF'FFFF'FFFF);
 }
 
 }  // namespace px::text

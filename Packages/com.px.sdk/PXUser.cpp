@@ -12,7 +12,8 @@ constexpr float GEOLOCATION_TIMEOUT = 5;
 void PXUser::GetCountry(std::function<void()> onFound) {
     *onReady = std::move(onFound);
     PXLog::LogInfo("Getting country for user...");
-    if (std::string country = PXAndroidLibrary::GetCountryFromNetwork(); !country.empty()) return Settle(std::move(country));
+    if (std::string country = PXAndroidLibrary::GetCountryFromNetwork(); !country.empty())
+        return Settle(std::move(country));
     PXLog::LogInfo("Getting country from ip...");
     PXLoader::Load(Settings->geolocationHost + "/json", GEOLOCATION_TIMEOUT, OnGeolocation);
 }

@@ -84,7 +84,8 @@ public:
     /// Completes on any thread.
     virtual void Initialize(std::function<void(std::vector<AdapterStatus>)> onComplete) = 0;
     virtual std::unique_ptr<FullScreenAd> CreateAd(AdFormat format, const std::string& unitId, AdHandlers handlers) = 0;
-    virtual std::unique_ptr<BannerView> CreateSmartBanner(const std::string& unitId, BannerPosition position, AdHandlers handlers) = 0;
+    virtual std::unique_ptr<BannerView> CreateSmartBanner(const std::string& unitId, BannerPosition position,
+                                                          AdHandlers handlers) = 0;
 };
 
 class YandexClient {
@@ -92,7 +93,8 @@ public:
     virtual ~YandexClient() = default;
 
     virtual void SetUserConsent(bool consent) = 0;
-    virtual std::unique_ptr<FullScreenAd> CreateAd(AdFormat format, const std::string& blockId, AdHandlers handlers) = 0;
+    virtual std::unique_ptr<FullScreenAd> CreateAd(AdFormat format, const std::string& blockId,
+                                                   AdHandlers handlers) = 0;
 };
 
 }  // namespace clients

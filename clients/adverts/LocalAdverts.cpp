@@ -118,7 +118,8 @@ std::unique_ptr<FullScreenAd> LocalAdMob::CreateAd(AdFormat format, const std::s
     return std::make_unique<LocalFullScreenAd>(*this, format, unitId, std::move(handlers));
 }
 
-std::unique_ptr<BannerView> LocalAdMob::CreateSmartBanner(const std::string& unitId, BannerPosition position, AdHandlers handlers) {
+std::unique_ptr<BannerView> LocalAdMob::CreateSmartBanner(const std::string& unitId, BannerPosition position,
+                                                          AdHandlers handlers) {
     return std::make_unique<LocalBanner>(*this, unitId, position, std::move(handlers));
 }
 

@@ -30,7 +30,8 @@ public:
     void ApplyDefaultRequestConfiguration() override {}
     void Initialize(std::function<void(std::vector<AdapterStatus>)> onComplete) override;
     std::unique_ptr<FullScreenAd> CreateAd(AdFormat format, const std::string& unitId, AdHandlers handlers) override;
-    std::unique_ptr<BannerView> CreateSmartBanner(const std::string& unitId, BannerPosition position, AdHandlers handlers) override;
+    std::unique_ptr<BannerView> CreateSmartBanner(const std::string& unitId, BannerPosition position,
+                                                  AdHandlers handlers) override;
 };
 
 /// Loads after a moment, and shows placeholder cards.

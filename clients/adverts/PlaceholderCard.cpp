@@ -88,7 +88,11 @@ ui::Element& MakePlaceholderBanner(BannerPosition position) {
         MakeCanvas(object, BANNER_ORDER);
         ui::Image& strip = AddShape(object, "Strip", {}, INK);
         strip.blocksTouches = true;
-        strip.Element().SetAnchors({0, edge}, {1, edge}).SetPivot({0.5f, edge}).SetSizeDelta({0, BANNER_HEIGHT}).SetAnchoredPosition({0, 0});
+        strip.Element()
+            .SetAnchors({0, edge}, {1, edge})
+            .SetPivot({0.5f, edge})
+            .SetSizeDelta({0, BANNER_HEIGHT})
+            .SetAnchoredPosition({0, 0});
         AddText(strip.Object(), "Caption", "Banner placeholder", {800, BANNER_HEIGHT}, 36, SLATE);
     });
     return root.Child(0).Require<ui::Element>();

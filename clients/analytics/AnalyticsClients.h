@@ -82,7 +82,8 @@ public:
 
     virtual bool IsInitialized() const = 0;
     /// Completes on any thread, whether or not it succeeded.
-    virtual void Initialize(const std::string& appId, const std::string& clientToken, const std::string& locale, std::function<void()> onComplete) = 0;
+    virtual void Initialize(const std::string& appId, const std::string& clientToken, const std::string& locale,
+                            std::function<void()> onComplete) = 0;
     virtual void ActivateApp() = 0;
     virtual void SetAutoLogAppEvents(bool isOn) = 0;
     virtual void SetAdvertiserIdCollection(bool isOn) = 0;

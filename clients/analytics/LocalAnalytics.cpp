@@ -34,7 +34,8 @@ void LocalAmplitude::LogEvent(const std::string& name, const Properties& propert
 }
 
 void LocalAmplitude::LogRevenue(const Revenue& revenue) {
-    Report(fmt::format("{} revenue {} x {} for {}", revenue.type, revenue.quantity, revenue.price, revenue.productId), revenue.properties);
+    Report(fmt::format("{} revenue {} x {} for {}", revenue.type, revenue.quantity, revenue.price, revenue.productId),
+           revenue.properties);
 }
 
 void LocalAmplitude::Report(const std::string& what, const Properties& properties) const {
@@ -48,12 +49,14 @@ void LocalAdjust::Start(const Configuration&) {
 }
 
 void LocalAdjust::TrackEvent(const Event& event) {
-    const std::string revenue = event.revenue ? fmt::format(" for {} {}", event.revenue->amount, event.revenue->currency) : "";
+    const std::string revenue =
+        event.revenue ? fmt::format(" for {} {}", event.revenue->amount, event.revenue->currency) : "";
     Report("event " + event.token + revenue, event.callbackParameters);
 }
 
 void LocalAdjust::TrackAdRevenue(const AdRevenue& revenue) {
-    Report(fmt::format("revenue {} {} from {} for {}", revenue.revenue.amount, revenue.revenue.currency, revenue.network, revenue.unit));
+    Report(fmt::format("revenue {} {} from {} for {}", revenue.revenue.amount, revenue.revenue.currency,
+                       revenue.network, revenue.unit));
 }
 
 void LocalAdjust::Report(const std::string& what, const Properties& properties) const {
@@ -62,7 +65,8 @@ void LocalAdjust::Report(const std::string& what, const Properties& properties) 
 
 // Facebook
 
-void LocalFacebook::Initialize(const std::string&, const std::string&, const std::string&, std::function<void()> onComplete) {
+void LocalFacebook::Initialize(const std::string&, const std::string&, const std::string&,
+                               std::function<void()> onComplete) {
     Later(ANSWER_SECONDS, [this, onComplete = std::move(onComplete)] {
         _isInitialized = !failsToStart;
         CallBack(onComplete);

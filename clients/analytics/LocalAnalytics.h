@@ -48,7 +48,8 @@ public:
     bool failsToStart = false;
 
     bool IsInitialized() const override { return _isInitialized; }
-    void Initialize(const std::string& appId, const std::string& clientToken, const std::string& locale, std::function<void()> onComplete) override;
+    void Initialize(const std::string& appId, const std::string& clientToken, const std::string& locale,
+                    std::function<void()> onComplete) override;
     void ActivateApp() override;
     void SetAutoLogAppEvents(bool) override {}
     void SetAdvertiserIdCollection(bool) override {}

@@ -30,7 +30,8 @@ public:
     virtual ~AndroidRuntime() = default;
 
     virtual void OpenClass(const std::string& className) = 0;
-    virtual RuntimeValue CallStatic(const std::string& className, const std::string& method, const std::vector<RuntimeValue>& arguments) = 0;
+    virtual RuntimeValue CallStatic(const std::string& className, const std::string& method,
+                                    const std::vector<RuntimeValue>& arguments) = 0;
     /// A static object of the engine's Android player.
     virtual Activity PlayerField(const std::string& name) = 0;
     Activity CurrentActivity() { return PlayerField("currentActivity"); }

@@ -37,7 +37,8 @@ void LocalAndroid::OpenClass(const std::string& className) {
     if (!classes.contains(className)) throw std::runtime_error("No class " + className);
 }
 
-RuntimeValue LocalAndroid::CallStatic(const std::string& className, const std::string& method, const std::vector<RuntimeValue>& arguments) {
+RuntimeValue LocalAndroid::CallStatic(const std::string& className, const std::string& method,
+                                      const std::vector<RuntimeValue>& arguments) {
     OpenClass(className);
     if (!classes[className].contains(method)) throw std::runtime_error("No method " + method + " in " + className);
     calls[method] = arguments;

@@ -19,7 +19,8 @@ public:
     std::map<std::string, std::vector<RuntimeValue>> calls;
 
     void OpenClass(const std::string& className) override;
-    RuntimeValue CallStatic(const std::string& className, const std::string& method, const std::vector<RuntimeValue>& arguments) override;
+    RuntimeValue CallStatic(const std::string& className, const std::string& method,
+                            const std::vector<RuntimeValue>& arguments) override;
     Activity PlayerField(const std::string& name) override { return {name}; }
     DeviceInfo Device() override { return {"local-device", "Local device", "Desktop", "Linux"}; }
     int VersionCode() override { return 0; }

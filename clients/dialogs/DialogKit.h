@@ -34,7 +34,8 @@ engine::SceneObject& AddPanel(engine::SceneObject& canvas, std::string name);
 // Each of these is centred in its parent, unless that stacks it.
 engine::ui::Element& AddElement(engine::SceneObject& parent, std::string name, engine::Vec2 size);
 engine::ui::Image& AddShape(engine::SceneObject& parent, std::string name, engine::Vec2 size, engine::Color color);
-engine::ui::Text& AddText(engine::SceneObject& parent, std::string name, std::string text, engine::Vec2 size, float fontSize, engine::Color color);
+engine::ui::Text& AddText(engine::SceneObject& parent, std::string name, std::string text, engine::Vec2 size,
+                          float fontSize, engine::Color color);
 void AddIcon(engine::SceneObject& parent, const std::string& sprite, float size);
 engine::ui::Text& AddTitle(engine::SceneObject& parent, std::string text);
 engine::ui::Text& AddParagraph(engine::SceneObject& parent, std::string text, float height);

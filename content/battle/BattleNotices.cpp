@@ -2,11 +2,11 @@
 
 #include "content/battle/Sinking.h"
 #include "content/widgets/Announcement.h"
-#include "presentation/behaviours/Relays.h"
-#include "ship/death/PlayerDeathEvents.h"
 #include "content/widgets/Widgets.h"
+#include "presentation/behaviours/Relays.h"
 #include "presentation/tweens/EnableObjectTweens.h"
 #include "ship/battle/BattleStateController.h"
+#include "ship/death/PlayerDeathEvents.h"
 
 namespace content {
 

@@ -132,7 +132,8 @@ ParticleSystem& AddMuzzleFlash(SceneObject& muzzle) {
 /// Builds the gun's visible half, and gives the object that turns.
 SceneObject& AddTurret(SalvoGun& gun, Side side, SceneObject& seat) {
     const bool isPlayers = side == Side::Player;
-    SceneObject& turret = AddModel(seat, "Turret", isPlayers ? Shared<Turret>() : Shared<Carriage>(), UP * 5.f).Object();
+    SceneObject& turret =
+        AddModel(seat, "Turret", isPlayers ? Shared<Turret>() : Shared<Carriage>(), UP * 5.f).Object();
     SceneObject& cradle = turret.AddChild("Cradle", UP * 0.5f).SetLocalEulerAngles({-ELEVATION, 0, 0});
     SceneObject& barrel = AddModel(cradle, "Barrel", isPlayers ? Shared<TurretBarrel>() : Shared<Cannon>()).Object();
     SceneObject& muzzle = cradle.AddChild("Muzzle", FORWARD * BARREL_LENGTH);
@@ -172,8 +173,8 @@ SalvoGun& AddGun(BaseUnit& unit, Side side, const GunRow& row, GunMount mount) {
     gun._thisUnit = unit;
     gun._cooldawn = row.cooldown;
     gun._moveProjectile = FlightOf(row, side);
-    gun._gunUpgradeData = MakeAsset(
-        GunUpgradeData{{{.Damage = row.damage, .Cooldawn = row.cooldown, .ShellSpeed = row.shellSpeed, .ScaleGun = 1}}});
+    gun._gunUpgradeData = MakeAsset(GunUpgradeData{
+        {{.Damage = row.damage, .Cooldawn = row.cooldown, .ShellSpeed = row.shellSpeed, .ScaleGun = 1}}});
     gun._trigerBattle = AddBattleTrigger(object.AddChild("Battle Trigger"), side, row.range * REACH_SHARE);
 
     gun._pool = object.Add<ProjectilePool>();

@@ -30,9 +30,13 @@ constexpr float BULWARK = 2.2f;
 struct Station {
     float along, width, sheer;
 };
-constexpr std::array<Station, 7> STATIONS{
-    {{-1, 0.7f, 1.15f}, {-0.7f, 0.92f, 1.05f}, {-0.3f, 1, 1}, {0, 1, 1}, {0.4f, 0.92f, 1.03f}, {0.75f, 0.58f, 1.15f},
-     {1, 0.06f, 1.35f}}};
+constexpr std::array<Station, 7> STATIONS{{{-1, 0.7f, 1.15f},
+                                           {-0.7f, 0.92f, 1.05f},
+                                           {-0.3f, 1, 1},
+                                           {0, 1, 1},
+                                           {0.4f, 0.92f, 1.03f},
+                                           {0.75f, 0.58f, 1.15f},
+                                           {1, 0.06f, 1.35f}}};
 constexpr std::size_t MIDSHIPS = 3;
 
 /// The hull's outline at a share of its height, where it has `fullness` of its size at the rail.

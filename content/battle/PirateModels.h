@@ -6,8 +6,6 @@
 
 namespace content {
 
-
-
 /// A pirate ship, bow along +Z, waterline at height 0.
 struct PirateModel {
     /// Beam, height of the deck, and length.

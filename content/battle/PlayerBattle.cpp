@@ -74,7 +74,8 @@ void Arm(PlayerUnit& ship, const GunRow& row) {
 
 void AddWake(PlayerUnit& ship) {
     const ShipResizer& ends = ship.ShipResizer();
-    ship._frontTrailController = AddBowWave(ends.FrontPart().Object(), FORWARD * (hull::BOW_LENGTH - 3), hull::BEAM, ship);
+    ship._frontTrailController =
+        AddBowWave(ends.FrontPart().Object(), FORWARD * (hull::BOW_LENGTH - 3), hull::BEAM, ship);
     AddWash(ends.BackPart().Object(), FORWARD * (2 - hull::STERN_LENGTH), hull::BEAM, ship.FrontTrailController());
 }
 

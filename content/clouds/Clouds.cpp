@@ -6,6 +6,7 @@
 #include "content/scenes/PartScene.h"
 #include "content/tables/WorldTables.h"
 #include "content/terrain/Terrain.h"
+#include "content/zones/CutScenes.h"
 #include "core/zones/PlayerTrigger.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -16,7 +17,6 @@
 #include "world/clouds/CloudPack.h"
 #include "world/clouds/CloudsSaver.h"
 #include "world/opening/WorldPartOpenProcessHolder.h"
-#include "content/zones/CutScenes.h"
 #include "world/switches/CloudSwitches.h"
 
 namespace content {

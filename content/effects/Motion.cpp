@@ -22,9 +22,10 @@ void MoveWhileSeen(MeshRenderer& model, float periodSeconds, std::function<void(
 }
 
 void SwayWhileSeen(MeshRenderer& model, float periodSeconds, Vec3 reach) {
-    MoveWhileSeen(model, periodSeconds, [home = model.Object().LocalPosition(), reach](SceneObject& object, float share) {
-        object.SetLocalPosition(home + reach * (1 - std::cos(2 * PI * share)) / 2.f);
-    });
+    MoveWhileSeen(model, periodSeconds,
+                  [home = model.Object().LocalPosition(), reach](SceneObject& object, float share) {
+                      object.SetLocalPosition(home + reach * (1 - std::cos(2 * PI * share)) / 2.f);
+                  });
 }
 
 void SpinWhileSeen(MeshRenderer& model, float periodSeconds, Vec3 axis) {

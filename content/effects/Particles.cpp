@@ -61,7 +61,7 @@ const std::shared_ptr<Material>& Bright() {
 }
 
 const std::shared_ptr<Material>& Fluffy() {
- return stock->fluffy;
+    return stock->fluffy;
 }
 
 ParticleSystem& AddLayer(ParticleSystem& effect, const Wiring& wire) {

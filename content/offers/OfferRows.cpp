@@ -32,8 +32,9 @@ GiftRow ReadGift(const Row& row, const PartRow& part) {
 }
 
 ConverterOfferRow ReadConverterOffer(const Row& row, const PartRow& part) {
-    return {ReadNameAmong(row, "converter", part.converters, [](const ConverterRow& each) { return each.plant.site.name; }),
-            row.AtLeast("count", 1)};
+    return {
+        ReadNameAmong(row, "converter", part.converters, [](const ConverterRow& each) { return each.plant.site.name; }),
+        row.AtLeast("count", 1)};
 }
 
 TankerRow ReadTanker(const Row& row, const PartRow& part) {

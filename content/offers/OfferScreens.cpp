@@ -35,7 +35,9 @@ ui::Button& AddVideoButton(SceneObject& parent, std::string name, const Box& box
 
 /// Beside the video icon: a white field, with a row in it for what the video gives.
 SceneObject& AddPrize(ui::Button& button) {
-    SceneObject& field = AddBox(*button.face, "Field", {ui::RIGHT_EDGE, {-14, 0}, BUTTON_SIZE - Vec2(136, 28)}, palette::PAPER, 28).Object();
+    SceneObject& field =
+        AddBox(*button.face, "Field", {ui::RIGHT_EDGE, {-14, 0}, BUTTON_SIZE - Vec2(136, 28)}, palette::PAPER, 28)
+            .Object();
     SceneObject& row = AddElement(field, "Prize", {}).Object();
     AsRow(row, 8);
     return row;
@@ -133,7 +135,8 @@ void AddNoCoinsText(SceneObject& hud) {
 
 void AddNoCoinsButton(SceneObject& hud, UpgradeSystemUI& upgradeScreen) {
     constexpr float HEIGHT = -560;
-    ui::Button& button = AddVideoButton(hud, "Coins video", {ui::RIGHT_EDGE, {BUTTON_SIZE.x + MARGIN, HEIGHT}, BUTTON_SIZE});
+    ui::Button& button =
+        AddVideoButton(hud, "Coins video", {ui::RIGHT_EDGE, {BUTTON_SIZE.x + MARGIN, HEIGHT}, BUTTON_SIZE});
     SceneObject& prize = AddPrize(button);
     AddIcon(prize, "coin", Sized(68, 68));
 
@@ -152,7 +155,9 @@ ui::Button& AddFreeButton(SceneObject& slot, ui::Text& price) {
     price.Object().SetParent(button.face.Get(), false);
     price.Element().Place(ui::RIGHT_EDGE, {-16, -30}, {160, 44});
     price.fontSize = 36;
-    AddBox(price.Object(), "Strike", Sized(140, 4), WithAlpha(palette::INK, 0.8f), 2).Object().SetLocalEulerAngles({0, 0, 5});
+    AddBox(price.Object(), "Strike", Sized(140, 4), WithAlpha(palette::INK, 0.8f), 2)
+        .Object()
+        .SetLocalEulerAngles({0, 0, 5});
     return button;
 }
 

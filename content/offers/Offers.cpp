@@ -55,7 +55,8 @@ void AddConverterOffer(IdleConverter& converter, int count) {
 }
 
 void AddGift(const PartScene& part, const GiftRow& gift) {
-    const PortRow& port = *std::ranges::find(part.row.ports, gift.port, [](const PortRow& row) { return row.site.name; });
+    const PortRow& port =
+        *std::ranges::find(part.row.ports, gift.port, [](const PortRow& row) { return row.site.name; });
     AddGiftBox(Named<Port>(part, gift.port).Object(), PortLayout::ZoneAt(PortLayout(port).OfficeX()), gift.coins);
 }
 
@@ -85,7 +86,8 @@ void MakeOffers(const PartScene& part) {
     for (const ChestRow& chest : rows.chests) MakeChest(part.Place(chest.site), chest);
     for (const ChestRow& chest : rows.goldenChests) MakeGoldenChest(part.Place(chest.site), chest);
     for (const GiftRow& gift : rows.gifts) AddGift(part, gift);
-    for (const ConverterOfferRow& offer : rows.converterOffers) AddConverterOffer(Named<IdleConverter>(part, offer.converter), offer.count);
+    for (const ConverterOfferRow& offer : rows.converterOffers)
+        AddConverterOffer(Named<IdleConverter>(part, offer.converter), offer.count);
     for (const TankerRow& tanker : rows.tankers) {
         auto& condition = part.underCloud.at(tanker.cloud)->AddChild("Tanker's route").Add<UnlockableObject>();
         AddTanker(Named<IdleConverter>(part, tanker.converter), condition, tanker);

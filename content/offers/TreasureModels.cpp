@@ -22,7 +22,8 @@ void CoinHeap(MeshBuilder mesh, Vec2 size) {
     mesh.Taper({}, AtHeight(size, 3), size * 0.45f, Shade(COIN, 0.92f));
     for (int coin = 0; coin < 9; ++coin) {
         const Vec2 at = Flat(Euler(0, 137.5f * float(coin), 0) * FORWARD) * size * 0.125f * std::sqrt(float(coin));
-        mesh.At(AtHeight(at, 3.4f - 0.2f * float(coin)), Euler(14, 80.f * float(coin), 0)).Cylinder({}, 3.4f, 1, Shade(COIN, 1.12f));
+        mesh.At(AtHeight(at, 3.4f - 0.2f * float(coin)), Euler(14, 80.f * float(coin), 0))
+            .Cylinder({}, 3.4f, 1, Shade(COIN, 1.12f));
     }
 }
 
@@ -31,7 +32,8 @@ void Chest(MeshBuilder& mesh, const Finish& finish) {
     mesh.Box(UP * FLOOR, {WIDTH, HEIGHT - 0.5f, DEPTH}, finish.panels);
     for (const float y : {FLOOR, HINGE.y - 3}) mesh.Box(UP * y, {WIDTH + 2, 3, DEPTH + 2}, finish.bands);
     for (const float x : {-14.f, 14.f}) mesh.Box({x, FLOOR, 0}, {5, HEIGHT - 1, DEPTH + 1.5f}, finish.bands);
-    for (const float y : {10.f, 14.5f}) mesh.Plate({0, y, -DEPTH / 2 - 0.1f}, {WIDTH, 0.7f}, Shade(finish.panels, 0.7f));
+    for (const float y : {10.f, 14.5f})
+        mesh.Plate({0, y, -DEPTH / 2 - 0.1f}, {WIDTH, 0.7f}, Shade(finish.panels, 0.7f));
     mesh.Box({0, 12, -DEPTH / 2 - 1}, {10, 9, 2}, finish.bands).Ball({0, 16.5f, -DEPTH / 2 - 2}, 3, finish.lock, 0);
     mesh.Patch(UP * (HINGE.y + 0.1f), {WIDTH - 3, DEPTH - 3}, Shade(finish.panels, 0.5f));
     CoinHeap(mesh.At(UP * HINGE.y), {WIDTH - 6, DEPTH - 6});
@@ -42,7 +44,8 @@ void Lid(MeshBuilder& mesh, const Finish& finish) {
         const float depth = DEPTH + grown;
         mesh.Closed()
             .Taper({x, -grown / 4, -HINGE.z}, {width, 7 + grown / 2, depth}, {width, 0.8f * depth}, color)
-            .Taper({x, 7 + grown / 4, -HINGE.z}, {width, 4.5f + grown / 4, 0.8f * depth}, {width, 0.35f * depth}, color);
+            .Taper({x, 7 + grown / 4, -HINGE.z}, {width, 4.5f + grown / 4, 0.8f * depth}, {width, 0.35f * depth},
+                   color);
     };
     vault(0, WIDTH, 0, finish.panels);
     for (const float x : {-WIDTH / 2, -14.f, 14.f, WIDTH / 2}) vault(x, std::abs(x) > 14 ? 2 : 5, 2, finish.bands);
@@ -51,7 +54,11 @@ void Lid(MeshBuilder& mesh, const Finish& finish) {
 void TankerHull(MeshBuilder& mesh) {
     const auto outline = [](float inset) {
         const Vec2 half = TANKER_SIZE / 2.f - inset;
-        std::vector<Vec2> points{{0.7f * half.x, -half.y}, {half.x, 12 - half.y}, {half.x, half.y - 42}, {0.7f * half.x, half.y - 16}, {0, half.y}};
+        std::vector<Vec2> points{{0.7f * half.x, -half.y},
+                                 {half.x, 12 - half.y},
+                                 {half.x, half.y - 42},
+                                 {0.7f * half.x, half.y - 16},
+                                 {0, half.y}};
         for (int i = 3; i >= 0; --i) points.emplace_back(points[i] * Vec2(-1, 1));
         return points;
     };
@@ -66,7 +73,8 @@ void TankerBridge(MeshBuilder mesh) {
     mesh.Beam({0, 23, 6}, {0, 35, 6}, 1.2f, palette::STEEL).Beam({-6, 31, 6}, {6, 31, 6}, 1, palette::STEEL);
     mesh.Cylinder({0, 14, -9}, 4.6f, 13, palette::ORANGE).Cylinder({0, 27, -9}, 4.8f, 3, palette::INK);
     for (const float heading : {0.f, 180.f}) {
-        for (int window = -2; window <= 2; ++window) mesh.At({}, heading).Plate({6.f * float(window), 8, -14.1f}, {3.4f, 3.4f}, Rgb(0x3E7FB8));
+        for (int window = -2; window <= 2; ++window)
+            mesh.At({}, heading).Plate({6.f * float(window), 8, -14.1f}, {3.4f, 3.4f}, Rgb(0x3E7FB8));
     }
 }
 
@@ -75,7 +83,8 @@ void TankerBridge(MeshBuilder mesh) {
 void Raft(MeshBuilder& mesh) {
     for (int log = -3; log <= 3; ++log) {
         const float length = log % 2 ? 66 : 72;
-        mesh.At({length / 2, 0, 7.f * float(log)}, Euler(0, 0, 90)).Closed()
+        mesh.At({length / 2, 0, 7.f * float(log)}, Euler(0, 0, 90))
+            .Closed()
             .Cylinder({}, 3.8f, length, Shade(palette::WOOD, log % 2 ? 1.2f : 1.36f), 6);
     }
     for (const float x : {-29.f, 29.f}) mesh.Box({x, 0, 0}, {2, 4.2f, 51}, palette::SAND);
@@ -114,7 +123,8 @@ void RescueLid(MeshBuilder& mesh) {
 void GiftBox(MeshBuilder& mesh) {
     constexpr int SEGMENTS = 12;
     for (int i = 0; i < SEGMENTS; ++i) {
-        mesh.At({}, 360.f * float(i) / SEGMENTS).BevelBox({0, -1, 24}, {17, 8, 10}, 2, i % 3 ? palette::SNOW : palette::RED);
+        mesh.At({}, 360.f * float(i) / SEGMENTS)
+            .BevelBox({0, -1, 24}, {17, 8, 10}, 2, i % 3 ? palette::SNOW : palette::RED);
     }
     mesh.Box({}, {30, GIFT_TOP - 0.3f, 30}, WRAPPING);
     for (const float heading : {0.f, 90.f}) mesh.At({}, heading).Box({}, {7, GIFT_TOP - 0.5f, 30.6f}, palette::GOLD);
@@ -135,7 +145,8 @@ void Tanker(MeshBuilder& mesh) {
     MeshBuilder deck = mesh.At(UP * TANKER_DECK);
     TankerBridge(deck.At(FORWARD * -70.f));
     for (const float z : {-32.f, 4.f, 40.f}) {
-        deck.Cylinder({0, 0, z}, 16.5f, 4, palette::ORANGE, 12).Ball({0, 5, z}, {15.5f, 14, 15.5f}, Rgb(0xC9D6E0), palette::SNOW);
+        deck.Cylinder({0, 0, z}, 16.5f, 4, palette::ORANGE, 12)
+            .Ball({0, 5, z}, {15.5f, 14, 15.5f}, Rgb(0xC9D6E0), palette::SNOW);
         deck.Cylinder({0, 18, z}, 3.5f, 3, palette::ORANGE);
     }
     deck.Beam({0, 20.5f, -56}, {0, 20.5f, 40}, 1.8f, palette::GOLD);

@@ -191,7 +191,8 @@ private:
                 level._zonesUpgrades.push_back({zone, StockSize(_row, zone->ContainerType(), index),
                                                 RefillSeconds(_row, zone->ContainerType()), zone->Cost()});
             } else {
-                level._zonesUpgrades.push_back({zone, IMPORT_STORAGE, 0, zone->Cost() + RisePerLevel(zone->Cost()) * index});
+                level._zonesUpgrades.push_back(
+                    {zone, IMPORT_STORAGE, 0, zone->Cost() + RisePerLevel(zone->Cost()) * index});
             }
         }
         return level;

@@ -49,7 +49,8 @@ SceneObject& AddExtension(const Plant& plant, FarmRow::Look look, int level) {
     });
     SceneObject& extension = plot.Finish("Extension", AtHeight(PLOTS[level % PLOTS.size()]));
     if (look == WindFarm) {
-        SpinWhileSeen(AddModel(extension, "Rotor", Shared<farm::Rotor>(), farm::ROTOR_HUB), 3.4f + 0.3f * float(level), -FORWARD);
+        SpinWhileSeen(AddModel(extension, "Rotor", Shared<farm::Rotor>(), farm::ROTOR_HUB), 3.4f + 0.3f * float(level),
+                      -FORWARD);
     }
     return extension;
 }

@@ -17,7 +17,8 @@ constexpr Color TEAL = Rgb(0x2FB3A6);
 
 void Railing(MeshBuilder mesh, float length) {
     const int spans = int(length / 24);
-    for (int post = 0; post <= spans; ++post) mesh.Box({length * (float(post) / float(spans) - 0.5f), 0, 0}, {1, 6, 1}, GOLD);
+    for (int post = 0; post <= spans; ++post)
+        mesh.Box({length * (float(post) / float(spans) - 0.5f), 0, 0}, {1, 6, 1}, GOLD);
     mesh.Box({0, 5.4f, 0}, {length, 1, 1}, GOLD);
 }
 
@@ -91,7 +92,9 @@ Vec3 CrewQuarters(MeshBuilder mesh) {
 }
 
 Vec3 Tank(MeshBuilder mesh, Color band) {
-    mesh.Cylinder({}, 20, 2, STEEL, 14).Lathe({}, {{18, 2}, {18, 14}}, SILVER, 14).Cylinder(UP * 14.f, 18.3f, 7, band, 14);
+    mesh.Cylinder({}, 20, 2, STEEL, 14)
+        .Lathe({}, {{18, 2}, {18, 14}}, SILVER, 14)
+        .Cylinder(UP * 14.f, 18.3f, 7, band, 14);
     mesh.Lathe({}, {{18, 21}, {18, 27}, {5, 31}}, SILVER, 14).Cylinder(UP * 31.f, 3, 2, STEEL, 6);
     mesh.Beam({-13, 0, -16}, {6, 27, -18.5f}, 2.2f, GOLD);
     return {34, 28, 34};

@@ -7,7 +7,7 @@
 namespace game {
 class Port;
 class UIEventHandler;
-}
+}  // namespace game
 
 namespace content {
 

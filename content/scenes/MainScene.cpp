@@ -3,13 +3,13 @@
 #include "content/cargo/Containers.h"
 #include "content/cargo/Currency.h"
 #include "content/clouds/Clouds.h"
-#include "content/scenes/Scenes.h"
-#include "content/ship/CameraRig.h"
 #include "content/quest/Quest.h"
-#include "content/ship/PlayerShip.h"
-#include "ship/units/PlayerInstaller.h"
-#include "content/sounds/Soundscape.h"
+#include "content/scenes/Scenes.h"
 #include "content/screens/DeveloperPanel.h"
+#include "content/ship/CameraRig.h"
+#include "content/ship/PlayerShip.h"
+#include "content/sounds/Soundscape.h"
+#include "ship/units/PlayerInstaller.h"
 
 namespace content {
 

@@ -3,12 +3,12 @@
 #include "content/Layers.h"
 #include "content/battle/Pirates.h"
 #include "content/clouds/Clouds.h"
+#include "content/offers/Offers.h"
 #include "content/ports/Ports.h"
 #include "content/production/Production.h"
 #include "content/quest/Quest.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/DeveloperPanel.h"
-#include "content/offers/Offers.h"
 #include "content/tables/WorldTables.h"
 
 namespace content {

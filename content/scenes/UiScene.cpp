@@ -1,6 +1,7 @@
 #include "content/battle/BattleNotices.h"
 #include "content/hud/Counters.h"
 #include "content/hud/UpgradeScreen.h"
+#include "content/offers/OfferScreens.h"
 #include "content/quest/Encounters.h"
 #include "content/quest/MapView.h"
 #include "content/quest/Tutorial.h"
@@ -8,11 +9,10 @@
 #include "content/scenes/Scenes.h"
 #include "content/screens/Curtains.h"
 #include "content/screens/DeveloperPanel.h"
+#include "content/screens/RatingWindow.h"
 #include "content/screens/SettingsWindow.h"
 #include "content/ship/Stick.h"
 #include "content/widgets/Widgets.h"
-#include "content/offers/OfferScreens.h"
-#include "content/screens/RatingWindow.h"
 #include "content/zones/Markers.h"
 
 namespace content {

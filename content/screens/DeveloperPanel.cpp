@@ -67,8 +67,10 @@ void AddHider(SceneObject& row, SceneObject& screen) {
 }
 
 void AddProgressTools(SceneObject& row) {
-    AddAction(row.Add<game::DebugTutorialDisabler>(), "Finish tutorial", 6, &game::DebugTutorialDisabler::DisableTutorial, palette::ORANGE);
-    AddAction(row.Add<game::DebugWorldUnlocker>(), "Open all clouds", 6, &game::DebugWorldUnlocker::UnlockWorld, palette::ORANGE);
+    AddAction(row.Add<game::DebugTutorialDisabler>(), "Finish tutorial", 6,
+              &game::DebugTutorialDisabler::DisableTutorial, palette::ORANGE);
+    AddAction(row.Add<game::DebugWorldUnlocker>(), "Open all clouds", 6, &game::DebugWorldUnlocker::UnlockWorld,
+              palette::ORANGE);
 }
 
 void AddAdvertTools(SceneObject& row, SceneObject& testScreen) {
@@ -97,7 +99,8 @@ game::DebugLogs& AddConsole(SceneObject& row) {
 void AddTitle(SceneObject& panel) {
     SceneObject& title = AddElement(panel, "Title", Sized(WIDTH, 80)).Object();
     AddLabel(title, "Developer", {ui::LEFT, {0, 0}, {0, 80}}, 68);
-    title.Add<game::FPSCounter>()._fpsText = AddLabel(title, "", {ui::RIGHT_EDGE, {-90, 0}, {200, 60}}, 44, palette::FAINT_INK);
+    title.Add<game::FPSCounter>()._fpsText =
+        AddLabel(title, "", {ui::RIGHT_EDGE, {-90, 0}, {200, 60}}, 44, palette::FAINT_INK);
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include "content/Layers.h"
 #include "content/battle/PlayerBattle.h"
+#include "content/quest/Artifacts.h"
 #include "content/ship/ShipBody.h"
 #include "content/ship/ShipTrade.h"
 #include "content/sounds/Sounds.h"
-#include "content/quest/Artifacts.h"
 #include "content/sounds/Soundscape.h"
 #include "content/tables/WorldTables.h"
 #include "core/zones/PlayerTrigger.h"

@@ -72,7 +72,8 @@ Clip Handover() {
 Clip ContainerThud() {
     return Effect("Container's thud", 0.25f, 0.3f, [](Track& track) {
         AddThump(track, 0, 0.16f, 0.8f, 170);
-        track.Strike(0, Hertz("G3"), 0.7f, {{1, 1, 0.2f}, {2.02f, 0.6f, 0.14f}, {3.4f, 0.35f, 0.1f}, {5.3f, 0.15f, 0.06f}});
+        track.Strike(0, Hertz("G3"), 0.7f,
+                     {{1, 1, 0.2f}, {2.02f, 0.6f, 0.14f}, {3.4f, 0.35f, 0.1f}, {5.3f, 0.15f, 0.06f}});
         track.Noise(0, 0.04f, 0.4f, Glide(1400, 700), Burst(3));
     });
 }
@@ -139,7 +140,8 @@ Clip Cannon() {
 Clip Splash() {
     return Effect("Splash", 0.8f, 0.22f, [](Track& track) {
         track.Tone(0, 0.1f, 0.5f, {1}, Glide(180, 420), Burst(2));
-        track.Noise(0.01f, 0.7f, 1, Glide(2200, 700), [](float progress) { return Swell(0.08f)(progress) * (1 - progress); });
+        track.Noise(0.01f, 0.7f, 1, Glide(2200, 700),
+                    [](float progress) { return Swell(0.08f)(progress) * (1 - progress); });
         AddBubbles(track, 0.12f, 0.6f, 7, 0.18f);
     });
 }
@@ -179,7 +181,9 @@ Clip Whale() {
 
 Clip Portal() {
     return Effect("Portal", 2.4f, 0.34f, [](Track& track) {
-        const auto whirl = [](float progress) { return Swell(0.3f)(progress) * (0.7f + 0.3f * std::sin(70 * progress)); };
+        const auto whirl = [](float progress) {
+            return Swell(0.3f)(progress) * (0.7f + 0.3f * std::sin(70 * progress));
+        };
         track.Noise(0, 1.4f, 0.8f, Glide(2600, 300), whirl, 4);
         track.Tone(0, 1.2f, 0.3f, {1, 0.3f}, Glide(Hertz("A3"), Hertz("A5")), whirl);
         Play(track, MusicBox, 0.25f, 0.45f, 0.09f, "A6 E6 D6 A5 E5");

@@ -43,7 +43,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 }  // namespace
 
 void Bell(Track& track, float at, float, float hertz, float level) {
-    track.Strike(at, hertz, level, {{1, 1, 2.2f}, {1.003f, 0.4f, 1.8f}, {2, 0.3f, 1.2f}, {3.01f, 0.14f, 0.6f}, {4.2f, 0.06f, 0.3f}});
+    track.Strike(at, hertz, level,
+                 {{1, 1, 2.2f}, {1.003f, 0.4f, 1.8f}, {2, 0.3f, 1.2f}, {3.01f, 0.14f, 0.6f}, {4.2f, 0.06f, 0.3f}});
 }
 
 void MusicBox(Track& track, float at, float, float hertz, float level) {
@@ -55,7 +56,8 @@ void Marimba(Track& track, float at, float, float hertz, float level) {
 }
 
 void SteelPan(Track& track, float at, float, float hertz, float level) {
-    track.Strike(at, hertz, level, {{1, 1, 1.3f}, {2, 0.4f, 1.1f}, {2.008f, 0.25f, 1}, {3, 0.2f, 0.5f}, {4.02f, 0.07f, 0.3f}});
+    track.Strike(at, hertz, level,
+                 {{1, 1, 1.3f}, {2, 0.4f, 1.1f}, {2.008f, 0.25f, 1}, {3, 0.2f, 0.5f}, {4.02f, 0.07f, 0.3f}});
 }
 
 void Harp(Track& track, float at, float, float hertz, float level) {
@@ -63,7 +65,8 @@ void Harp(Track& track, float at, float, float hertz, float level) {
 }
 
 void Guitar(Track& track, float at, float, float hertz, float level) {
-    track.Strike(at, hertz, level, {{1, 1, 0.9f}, {2, 0.55f, 0.6f}, {3, 0.3f, 0.45f}, {4, 0.12f, 0.3f}, {6, 0.05f, 0.15f}});
+    track.Strike(at, hertz, level,
+                 {{1, 1, 0.9f}, {2, 0.55f, 0.6f}, {3, 0.3f, 0.45f}, {4, 0.12f, 0.3f}, {6, 0.05f, 0.15f}});
 }
 
 void Bass(Track& track, float at, float, float hertz, float level) {

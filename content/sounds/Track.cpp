@@ -159,7 +159,8 @@ void Track::Reverberate(float seconds, float level) {
     std::array walls{DelayLine(1319), DelayLine(1523), DelayLine(1747), DelayLine(1973), DelayLine(2203)};
     std::array diffusers{DelayLine(223), DelayLine(541)};
     std::array<float, walls.size()> feedback{};
-    std::ranges::transform(walls, feedback.begin(), [&](const DelayLine& wall) { return Decay(wall.Seconds(), seconds); });
+    std::ranges::transform(walls, feedback.begin(),
+                           [&](const DelayLine& wall) { return Decay(wall.Seconds(), seconds); });
     Pass(2 * seconds, [&](float dry) {
         float wet = 0;
         for (std::size_t i = 0; i < walls.size(); ++i) wet += walls[i].Echo(dry, feedback[i]);

@@ -39,7 +39,8 @@ public:
     Track(float seconds, Kind kind);
 
     void Strike(float at, float hertz, float level, const std::vector<Mode>& modes);
-    void Tone(float at, float seconds, float level, const Timbre& timbre, const Contour& hertz, const Contour& envelope);
+    void Tone(float at, float seconds, float level, const Timbre& timbre, const Contour& hertz,
+              const Contour& envelope);
     /// Noise in a band around `hertz`: water, wind and blasts. A higher `focus` narrows the band.
     void Noise(float at, float seconds, float level, const Contour& hertz, const Contour& envelope, float focus = 0.7f);
     /// Adds the echoes of a space to everything laid in so far.

@@ -10,13 +10,13 @@
 #include "content/cargo/Flotsam.h"
 #include "content/clouds/CloudRow.h"
 #include "content/clouds/SeaDecor.h"
+#include "content/offers/OfferRows.h"
 #include "content/ports/PortRow.h"
 #include "content/production/ProductionRows.h"
 #include "content/quest/QuestRows.h"
 #include "content/ship/UpgradeTable.h"
 #include "content/sounds/ThemeRow.h"
 #include "content/terrain/Geography.h"
-#include "content/offers/OfferRows.h"
 #include "core/startup/WorldConstructor.h"
 
 namespace content {

@@ -19,7 +19,8 @@ std::u16string ToUtf16(std::string_view utf8) {
     std::u16string units;
     while (!utf8.empty()) {
         utf8proc_int32_t point = 0;
-        const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(utf8.data()), std::ssize(utf8), &point);
+        const auto length =
+            utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(utf8.data()), std::ssize(utf8), &point);
         utf8.remove_prefix(length > 0 ? std::size_t(length) : 1);
         if (point < FIRST_PAIRED) {
             units += char16_t(length > 0 ? point : REPLACEMENT);

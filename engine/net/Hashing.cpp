@@ -17,7 +17,8 @@ std::array<std::uint8_t, 32> Sha256(std::string_view bytes) {
 std::string Base64(std::string_view bytes) {
     // The encoder also writes a terminating zero, for which every string has room.
     std::string text((bytes.size() + 2) / 3 * 4, '\0');
-    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()));
+    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), reinterpret_cast<const unsigned char*>(bytes.data()),
+                    int(bytes.size()));
     return text;
 }
 

@@ -169,7 +169,8 @@ std::string Escape(std::string_view text, std::string_view kept) {
     std::string escaped;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        const bool isPlain = (byte < 128 && std::isalnum(byte)) || UNRESERVED_MARKS.find(c) != text.npos || kept.find(c) != text.npos;
+        const bool isPlain =
+            (byte < 128 && std::isalnum(byte)) || UNRESERVED_MARKS.find(c) != text.npos || kept.find(c) != text.npos;
         escaped += isPlain ? std::string(1, c) : fmt::format("%{:02X}", byte);
     }
     return escaped;

@@ -44,7 +44,8 @@ std::optional<int> InputField::WholeNumber() const {
 
 void InputField::Frame() {
     if (_isFocused) TakeInput();
-    if (std::exchange(_isLabelStale, false)) label->SetValue(std::string(LinesOnShow()).append(_isFocused ? CARET : ""));
+    if (std::exchange(_isLabelStale, false))
+        label->SetValue(std::string(LinesOnShow()).append(_isFocused ? CARET : ""));
 }
 
 void InputField::Dragged(const Touch& touch) {

@@ -15,7 +15,8 @@ void PlovexInitializer::Created() {
 
 void PlovexInitializer::Started() {
     PXSdk::OnReady->Add(this, &PlovexInitializer::OnReady);
-    PXSdk::Init(PXConfig{.LogLevel = PXStructs::LogLevel::Debug, .MinDelayBetweenInterstitials = SECONDS_BETWEEN_INTERSTITIALS});
+    PXSdk::Init(PXConfig{.LogLevel = PXStructs::LogLevel::Debug,
+                         .MinDelayBetweenInterstitials = SECONDS_BETWEEN_INTERSTITIALS});
 }
 
 void PlovexInitializer::OnReady() {

@@ -9,7 +9,8 @@ namespace game {
 
 using namespace engine;
 
-void ForceConvertButtonTarget::SetupTarget(BaseIdleConverterRVOffer& targetLogic, ContainerTypes inputType, ContainerTypes outputType) {
+void ForceConvertButtonTarget::SetupTarget(BaseIdleConverterRVOffer& targetLogic, ContainerTypes inputType,
+                                           ContainerTypes outputType) {
     _targetLogic = targetLogic;
     _inputContainersType = inputType;
     _outputContainersType = outputType;

@@ -119,7 +119,8 @@ void GoldenChestLogic::RaiseCloudCosts() const {
     for (const auto& cloud : clouds) {
         const int oldCost = cloud->ResourceLoader().TargetCount();
         const int newCost = ClampedToInt(std::int64_t(oldCost) + raise);
-        Log::Info("Increased unlock cost for {} +{}.\n Old cost {}, new cost {}", cloud->Object().Name(), raise, oldCost, newCost);
+        Log::Info("Increased unlock cost for {} +{}.\n Old cost {}, new cost {}", cloud->Object().Name(), raise,
+                  oldCost, newCost);
         cloud->SetTargetMoneyCount(newCost);
     }
 }

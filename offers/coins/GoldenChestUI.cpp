@@ -14,7 +14,8 @@ void GoldenChestButtonUI::SetupPointer(Component& target, Rect screenRect, Camer
                                        SceneObject& playerTransform, float drawDistance, float disableOffset) {
     ChestLogic = dynamic_cast<GoldenChestLogic*>(&target);
     ChestLogic->OnCoinsCountChanged.Add(this, &GoldenChestButtonUI::OnChestCointCountChanged);
-    WorldUIPointer::SetupPointer(ChestLogic->ButtonTarget(), screenRect, mainCamera, playerTransform, drawDistance, disableOffset);
+    WorldUIPointer::SetupPointer(ChestLogic->ButtonTarget(), screenRect, mainCamera, playerTransform, drawDistance,
+                                 disableOffset);
     OnChestCointCountChanged();
 }
 

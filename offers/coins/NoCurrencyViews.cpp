@@ -26,7 +26,8 @@ void AbstractNoCurrencyView::Started() {
 }
 
 Routine AbstractNoCurrencyView::AwaitWallet() {
-    co_await Until([] { return PlayerUnit::Exists() && PlayerUnit::Instance->PlayerCurrencyWallet().IsInitialization(); });
+    co_await Until(
+        [] { return PlayerUnit::Exists() && PlayerUnit::Instance->PlayerCurrencyWallet().IsInitialization(); });
     holder = PlayerUnit::Instance->PlayerCurrencyWallet().GetCurrencyHolder(currencyType);
     PortBuyZone::OnNotEnoughCurrency->Add(this, [this](CurrencyType type) { OnCurrencyIsOverFromContainers(type); });
     GetCurrencyZone::OnCurrencyIsOver->Add(this, [this](CurrencyType type) { OnCurrencyIsOverFromClouds(type); });

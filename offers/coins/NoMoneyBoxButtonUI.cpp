@@ -12,7 +12,8 @@ using namespace engine;
 void NoMoneyBoxButtonUI::SetupPointer(Component& target, Rect screenRect, Camera& mainCamera,
                                       SceneObject& playerTransform, float drawDistance, float disableOffset) {
     BoxLogic = dynamic_cast<NoMoneyBoxLogic*>(&target);
-    WorldUIPointer::SetupPointer(BoxLogic->ButtonTarget(), screenRect, mainCamera, playerTransform, drawDistance, disableOffset);
+    WorldUIPointer::SetupPointer(BoxLogic->ButtonTarget(), screenRect, mainCamera, playerTransform, drawDistance,
+                                 disableOffset);
     buttonText->SetValue(fmt::format("{} {}", coinCode, BoxLogic->CoinsCount()));
 }
 

@@ -84,7 +84,8 @@ void IdleConverterRVShipOffer::AddResourcesToPlayer() {
 Routine IdleConverterRVShipOffer::DeliverAndLeave() {
     co_await Seconds(delay);
     for (const ContainersReward& reward : containersRewards) {
-        if (reward.Type != ContainerTypes::None && reward.Type != ContainerTypes::Special) co_await Deliver(reward.Type);
+        if (reward.Type != ContainerTypes::None && reward.Type != ContainerTypes::Special)
+            co_await Deliver(reward.Type);
     }
     tanker->RemoveShip();
     _rest.emplace(isDebugging ? DEBUG_COOLDOWN : timerCooldown);

@@ -18,7 +18,8 @@ void UpgradeShipRvOfferLogic::TryToShowOffer() {
         _currentOfferState = RvOfferState::None;
         return;
     }
-    if (std::ranges::count(_currLockedStates, _currentOfferState) == 0) _currentOfferState = Random->Pick(_currLockedStates);
+    if (std::ranges::count(_currLockedStates, _currentOfferState) == 0)
+        _currentOfferState = Random->Pick(_currLockedStates);
 
     OnNeedToShowOffer.Raise(_currentOfferState);
     CurrencyEvent& income = _playerUnit->MoneyHolder().OnMoneyAdded;

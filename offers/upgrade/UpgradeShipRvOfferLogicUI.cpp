@@ -15,7 +15,8 @@ using namespace engine;
 namespace {
 
 // By Upgrade
-constexpr std::array<RvOfferState, UPGRADE_COUNT> OFFERS{RvOfferState::LengthOffer, RvOfferState::None, RvOfferState::SpeedOffer};
+constexpr std::array<RvOfferState, UPGRADE_COUNT> OFFERS{RvOfferState::LengthOffer, RvOfferState::None,
+                                                         RvOfferState::SpeedOffer};
 constexpr std::array<std::string_view, UPGRADE_COUNT> NAMES{"Length", "Height", "Speed"};
 
 }  // namespace

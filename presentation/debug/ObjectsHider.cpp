@@ -8,7 +8,8 @@ using namespace engine;
 
 namespace {
 
-constexpr std::array CONTENT_TYPE_NAMES{"Europe", "NorthAmerica", "SouthAmerica", "EU_Ports", "EU_Pirates", "EU_Clouds"};
+constexpr std::array CONTENT_TYPE_NAMES{"Europe",   "NorthAmerica", "SouthAmerica",
+                                        "EU_Ports", "EU_Pirates",   "EU_Clouds"};
 
 }  // namespace
 

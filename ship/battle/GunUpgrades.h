@@ -26,7 +26,9 @@ struct GunUpgradeData {
 
     bool CheckedIdex(int index) const { return HasLevel(_gunUpgrades, index); }
     int GetPriceCoins(int index) const { return FigureOfLevel(_gunUpgrades, index, &GunUpgradeInfo::PriceCoins); }
-    int GetPriceShipParts(int index) const { return FigureOfLevel(_gunUpgrades, index, &GunUpgradeInfo::PriceShipParts); }
+    int GetPriceShipParts(int index) const {
+        return FigureOfLevel(_gunUpgrades, index, &GunUpgradeInfo::PriceShipParts);
+    }
     int GetDamage(int index) const { return FigureOfLevel(_gunUpgrades, index, &GunUpgradeInfo::Damage); }
     float GetCooldawn(int index) const { return FigureOfLevel(_gunUpgrades, index, &GunUpgradeInfo::Cooldawn); }
     float GetShellSpeed(int index) const { return FigureOfLevel(_gunUpgrades, index, &GunUpgradeInfo::ShellSpeed); }

@@ -26,7 +26,8 @@ bool IsInOpenWater(const SceneObject& savePoint) {
 
 Continent ContinentOf(const SceneObject& savePoint) {
     if (const auto* marker = savePoint.GetInParents<ContinentMarker>()) return marker->Continent();
-    Log::Error("У сейв поинта в родителях нет ContinentMarker (обычно вешается на CloudsSaver). Включаю континент Америка");
+    Log::Error(
+        "У сейв поинта в родителях нет ContinentMarker (обычно вешается на CloudsSaver). Включаю континент Америка");
     return Continent::America;
 }
 

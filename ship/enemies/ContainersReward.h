@@ -4,8 +4,6 @@
 
 namespace game {
 
-
-
 struct ContainersReward {
     ContainerTypes Type = ContainerTypes::None;
     int Count = 0;

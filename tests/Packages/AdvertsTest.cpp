@@ -15,16 +15,22 @@ using PXStructs::UserConsent;
 class Adverts : public SdkTest {
 protected:
     Adverts() {
-        Configure({{"admob_interstitial", "old"}, {"admob_interstitial_main", "i"}, {"admob_rewarded", "r"}, {"admob_banner", "b"},
-                   {"yandex_interstitial", "yi"}, {"yandex_rewarded", "yr"}});
+        Configure({{"admob_interstitial", "old"},
+                   {"admob_interstitial_main", "i"},
+                   {"admob_rewarded", "r"},
+                   {"admob_banner", "b"},
+                   {"yandex_interstitial", "yi"},
+                   {"yandex_rewarded", "yr"}});
     }
 
-    void StartAndLoad(UserConsent consent = UserConsent::Allowed, PXConfig config = {.MinDelayBetweenInterstitials = 45}) {
+    void StartAndLoad(UserConsent consent = UserConsent::Allowed,
+                      PXConfig config = {.MinDelayBetweenInterstitials = 45}) {
         Start(consent, std::move(config));
         paid.clear();
-        Ads().OnPaidEvent.Add([this](double revenue, const std::string& currency, const std::string& network, const std::string& type) {
-            paid.push_back(fmt::format("{} {} {} {}", revenue, currency, network, type));
-        });
+        Ads().OnPaidEvent.Add(
+            [this](double revenue, const std::string& currency, const std::string& network, const std::string& type) {
+                paid.push_back(fmt::format("{} {} {} {}", revenue, currency, network, type));
+            });
         Advance(1);
     }
     void StartWithYandexAlone(const std::string& country = "RU") {
@@ -136,13 +142,19 @@ TEST_F(Adverts, AdMobRevenueNamesItsAdapter) {
     Ads().ShowInterstitial({});
     CloseCard();
     PlayVideo(false);
-    EXPECT_THAT(paid, ElementsAre("0.0015 EUR admob-admob af_banner", "0.0015 EUR admob-ironsource af_interstitial", "0.0015 EUR admob-ironsource af_rewarded"));
+    EXPECT_THAT(paid, ElementsAre("0.0015 EUR admob-admob af_banner", "0.0015 EUR admob-ironsource af_interstitial",
+                                  "0.0015 EUR admob-ironsource af_rewarded"));
 }
 
 TEST_F(Adverts, EveryYandexImpressionIsReportedWithinBounds) {
     const std::pair<std::optional<std::string>, std::string> cases[] = {
-        {R"({"revenueUSD":"0.0004"})", "0.0004"}, {R"({"revenueUSD":"2.5"})", "1"}, {R"({"revenueUSD":"-1"})", "0"},
-        {R"({"revenueUSD":"nan"})", "0"}, {R"({"revenueUSD":0.5})", "0"}, {R"({"\uZ)", "0"}, {std::nullopt, "0"},
+        {R"({"revenueUSD":"0.0004"})", "0.0004"},
+        {R"({"revenueUSD":"2.5"})", "1"},
+        {R"({"revenueUSD":"-1"})", "0"},
+        {R"({"revenueUSD":"nan"})", "0"},
+        {R"({"revenueUSD":0.5})", "0"},
+        {R"({"\uZ)", "0"},
+        {std::nullopt, "0"},
     };
     StartWithYandexAlone();
     for (const auto& [data, revenue] : cases) {
@@ -166,12 +178,14 @@ TEST_F(Adverts, ABannerHiddenWhileItLoadsStaysHidden) {
 }
 
 TEST_F(Adverts, NetworksWithoutTheCapabilityAreSkippedAndOneListedTwiceStopsTheStart) {
-    StartAndLoad(UserConsent::Allowed, {.InterstitialNetworks = {AdNetwork::Dummy, AdNetwork(9)}, .BannerNetworks = {AdNetwork::Yandex}});
+    StartAndLoad(UserConsent::Allowed,
+                 {.InterstitialNetworks = {AdNetwork::Dummy, AdNetwork(9)}, .BannerNetworks = {AdNetwork::Yandex}});
     EXPECT_FALSE(Ads().IsInterstitialReady() || Ads().IsRewardedReady());
     EXPECT_EQ(Ads().GetBannerHeight(), 0);
 
     Restart();
-    PXSdk::Init(PXConfig{.ForcedUserConsent = UserConsent::Allowed, .RewardedNetworks = {AdNetwork::Admob, AdNetwork::Admob}});
+    PXSdk::Init(
+        PXConfig{.ForcedUserConsent = UserConsent::Allowed, .RewardedNetworks = {AdNetwork::Admob, AdNetwork::Admob}});
     EXPECT_FALSE(AdvanceUntil(PXSdk::IsReady, 3));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("listed twice")));
 }

@@ -14,10 +14,15 @@ constexpr double DAY = 86'400;
 class Analytics : public test::SdkTest {
 protected:
     Analytics() {
-        Configure({{"amplitude", "key"}, {"adjust_app_token", "token"},
-                   {"adjust_events", R"({"app_launch":"L","retention_1":"D1","play_5min":"P5","rew_3":"R3","purchase":"BUY"})"},
-                   {"facebook_app_id", "id"}, {"facebook_client_token", "token"}, {"facebook_track_revenue", "yes"},
-                   {"firebase_json", "{}"}, {"admob_banner", "b"}});
+        Configure({{"amplitude", "key"},
+                   {"adjust_app_token", "token"},
+                   {"adjust_events",
+                    R"({"app_launch":"L","retention_1":"D1","play_5min":"P5","rew_3":"R3","purchase":"BUY"})"},
+                   {"facebook_app_id", "id"},
+                   {"facebook_client_token", "token"},
+                   {"facebook_track_revenue", "yes"},
+                   {"firebase_json", "{}"},
+                   {"admob_banner", "b"}});
     }
 
     /// A new run with an empty log, far enough for the launch events to be out.
@@ -37,10 +42,11 @@ TEST_F(Analytics, APaidImpressionReachesEveryServiceOnlyWithConsent) {
         AdMob().value.micros = 1500;
         PXSdk::Ads->ShowBanner(true);
         Advance(1);
-        for (const char* line : {"Amplitude (local): ads revenue 1 x 0.0015 for af_banner $revenue=0.0015",
-                                 "Adjust (local): revenue 0.0015 USD from admob-admob for af_banner",
-                                 "Facebook (local): purchase 0.0015 USD ad_type=af_banner",
-                                 "Firebase (local): event ecommerce_purchase type=af_banner value=0.0015 currency=USD"}) {
+        for (const char* line :
+             {"Amplitude (local): ads revenue 1 x 0.0015 for af_banner $revenue=0.0015",
+              "Adjust (local): revenue 0.0015 USD from admob-admob for af_banner",
+              "Facebook (local): purchase 0.0015 USD ad_type=af_banner",
+              "Firebase (local): event ecommerce_purchase type=af_banner value=0.0015 currency=USD"}) {
             EXPECT_EQ(Logged(line), isAllowed) << line;
         }
         EXPECT_EQ(*FirebaseAnalytics::RemoteConfigFetched, isAllowed);
@@ -60,7 +66,8 @@ TEST_F(Analytics, RetentionIsSentOnceAndOnlyOnTheSecondDay) {
         Launch();
         for (const auto& [away, sent] : starts) {
             Launch(away);
-            for (const char* event : {"Adjust (local): event D1", "fb_mobile_complete_registration", "Firebase (local): event retention_1"}) {
+            for (const char* event : {"Adjust (local): event D1", "fb_mobile_complete_registration",
+                                      "Firebase (local): event retention_1"}) {
                 EXPECT_EQ(Logged(event), sent) << event << " after " << away;
             }
         }
@@ -74,7 +81,8 @@ TEST_F(Analytics, WatchedVideosAreCountedAcrossRuns) {
     EXPECT_EQ(Logged("event rew_"), 1);
     Launch();
     WatchVideo();
-    for (const char* event : {"event rew_3", "event R3", "fb_mobile_content_view"}) EXPECT_EQ(Logged(event), 1) << event;
+    for (const char* event : {"event rew_3", "event R3", "fb_mobile_content_view"})
+        EXPECT_EQ(Logged(event), 1) << event;
     for (int video = 4; video <= 10; ++video) WatchVideo();
     for (const char* event : {"event rew_10", "fb_mobile_tutorial_completion"}) EXPECT_EQ(Logged(event), 1) << event;
     EXPECT_EQ(Logged("event rew_"), 2);
@@ -116,7 +124,9 @@ TEST_F(Analytics, AServiceThatCannotStartLeavesTheOthersRunning) {
     dynamic_cast<clients::LocalFirebase&>(*clients::Installed->firebase).dependencyStatus = "outdated";
     Start();
     Advance(2);
-    EXPECT_THAT(TakeErrors(), ElementsAre("PXSdk: Adjust prefab not found in resources!", "PXSdk: Failed to Initialize the Facebook SDK", "PXSdk: Could not resolve all Firebase dependencies: outdated"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("PXSdk: Adjust prefab not found in resources!",
+                                          "PXSdk: Failed to Initialize the Facebook SDK",
+                                          "PXSdk: Could not resolve all Firebase dependencies: outdated"));
     log.clear();
     WatchVideo();
     EXPECT_EQ(Logged("(local)"), 1);

@@ -8,7 +8,8 @@ namespace {
 
 TEST(PXJson, ReadsLenientlyAndWritesCompactly) {
     const std::pair<std::string, std::string> cases[] = {
-        {R"( { "b" : 1, "a": 2.5, "c": "x", "d": [true, null, false] } trailing)", R"({"b":1,"a":2.5,"c":"x","d":[true,null,false]})"},
+        {R"( { "b" : 1, "a": 2.5, "c": "x", "d": [true, null, false] } trailing)",
+         R"({"b":1,"a":2.5,"c":"x","d":[true,null,false]})"},
         {R"({"k":1,"other":0,"k":2})", R"({"k":2,"other":0})"},
         {"[,1,,2,]", "[1,2]"},
         {"[1e-5,1e5,-7,12abc,99999999999999999999]", "[1e-05,100000,-7,0,0]"},
@@ -21,13 +22,21 @@ TEST(PXJson, ReadsLenientlyAndWritesCompactly) {
 
     EXPECT_TRUE(PXJson::Deserialize("1").As<std::int64_t>());
     EXPECT_TRUE(PXJson::Deserialize("1.0").As<double>());
-    EXPECT_EQ(PXJson::Serialize(clients::Properties{{"float", 0.1f}, {"bad\xe2", true}}), R"({"float":0.1,"bad\ufffd":true})");
+    EXPECT_EQ(PXJson::Serialize(clients::Properties{{"float", 0.1f}, {"bad\xe2", true}}),
+              R"({"float":0.1,"bad\ufffd":true})");
 }
 
 TEST(PXJson, MalformedAndHostileTextReadsAsNull) {
     std::string deepObjects;
     for (int level = 0; level < 200'000; ++level) deepObjects += R"({"a":)";
-    const std::string cases[] = {"", "nothing", R"({"a":1)", "[1,2", R"({"a" 1})", "[1:2]", R"({"a":[:]})", deepObjects,
+    const std::string cases[] = {"",
+                                 "nothing",
+                                 R"({"a":1)",
+                                 "[1,2",
+                                 R"({"a" 1})",
+                                 "[1:2]",
+                                 R"({"a":[:]})",
+                                 deepObjects,
                                  std::string(200'000, '[') + std::string(200'000, ']')};
     for (const std::string& text : cases) EXPECT_TRUE(PXJson::Deserialize(text).IsNull()) << text.substr(0, 20);
 }

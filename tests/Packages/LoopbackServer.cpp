@@ -10,7 +10,10 @@ LoopbackServer::LoopbackServer() : _server(std::make_unique<httplib::Server>()) 
 
     const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
         std::unique_lock lock(_mutex);
-        _received[request.path].push_back({request.method, request.body, {request.params.begin(), request.params.end()}, {request.headers.begin(), request.headers.end()}});
+        _received[request.path].push_back({request.method,
+                                           request.body,
+                                           {request.params.begin(), request.params.end()},
+                                           {request.headers.begin(), request.headers.end()}});
         _released.wait(lock, [this] { return !_isStalling; });
         const auto& [status, body] = _answers.try_emplace(request.path, 404, "").first->second;
         response.status = status;

@@ -60,7 +60,8 @@ protected:
     template <class... Rest>
     WWWLoaderResult Fetch(const std::string& link, float breakTime = 20, Rest... rest) {
         std::optional<WWWLoaderResult> outcome;
-        PXLoader::Load(link, breakTime, [&](const WWWLoaderResult& result) { outcome = result; }, rest...);
+        PXLoader::Load(
+            link, breakTime, [&](const WWWLoaderResult& result) { outcome = result; }, rest...);
         EXPECT_FALSE(outcome) << "Answered inside the call";
         AwaitNetwork([&] { return outcome.has_value(); });
         return outcome.value();
@@ -73,7 +74,8 @@ TEST_F(Web, AFormAndItsHeadersArriveAsTheyWereGiven) {
     server.Answer("/form", 200, "thanks");
     const PXLoader::Form form{{"text", "a&b=c +%é\n"}};
     const http::Fields headers{{"X-One", "1\r\nX-Smuggled: 2"}};
-    const auto result = Fetch(server.Url("/form"), 20, form, [](std::string body) { return body + "!"; }, std::nullopt, headers);
+    const auto result = Fetch(
+        server.Url("/form"), 20, form, [](std::string body) { return body + "!"; }, std::nullopt, headers);
 
     EXPECT_TRUE(result.IsSuccess());
     EXPECT_EQ(result.Result, "thanks!");
@@ -101,14 +103,16 @@ TEST_F(Web, TheConverterFetchesYesterdaysRatesAndKeepsItsKeyOutOfTheLog) {
     run.emplace(options);
     const std::string key = Settings->currencyAccessKey = "0123456789abcdef0123456789abcdef";
     Settings->currencyHost = server.Url();
-    server.Answer("/currency/2028-02-29/", 200, R"({"key":")" + key + R"(","rates":{"EUR":1,"USD":1.1,"RUB":100,"BTC":1e-5,"NIL":0}})");
+    server.Answer("/currency/2028-02-29/", 200,
+                  R"({"key":")" + key + R"(","rates":{"EUR":1,"USD":1.1,"RUB":100,"BTC":1e-5,"NIL":0}})");
     PXLog::SetLogLevel(PXStructs::LogLevel::Debug);
 
     PXCurrencyConverter::Init();
     EXPECT_EQ(PXCurrencyConverter::ConvertToUSD("RUB", 1000), 0);
     ASSERT_TRUE(AwaitNetwork([&] { return Logged("CurrencyConverter added 5 items"); }));
 
-    EXPECT_THAT(server.Received("/currency/2028-02-29/").at(0).fields, ElementsAre(testing::Pair("access_key", key), testing::Pair("base", "EUR")));
+    EXPECT_THAT(server.Received("/currency/2028-02-29/").at(0).fields,
+                ElementsAre(testing::Pair("access_key", key), testing::Pair("base", "EUR")));
     EXPECT_DOUBLE_EQ(PXCurrencyConverter::ConvertToUSD("rub", 1000), 11);
     EXPECT_DOUBLE_EQ(PXCurrencyConverter::ConvertToUSD("BTC", 1), 110'000);
     EXPECT_EQ(PXCurrencyConverter::ConvertToUSD("NIL", 1), 0);

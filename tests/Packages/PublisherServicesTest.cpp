@@ -37,9 +37,13 @@ protected:
         Advance(2.1);
     }
     static std::size_t QueueLength() { return Stored("events")["toSendQueue"].size(); }
-    void AwaitDelivery() { ASSERT_TRUE(AwaitNetwork([] { return QueueLength() == 0; })); }
+    void AwaitDelivery() {
+        ASSERT_TRUE(AwaitNetwork([] { return QueueLength() == 0; }));
+    }
     Json LastRecord() { return Json::parse(server.Received("/events").back().fields.at("event")); }
-    static auto& Backend() { return dynamic_cast<AbstractAnalyticsWithImpressionLevel&>(*PXSdk::Analytics->Backend(AnalyticNetwork::Ostrel)); }
+    static auto& Backend() {
+        return dynamic_cast<AbstractAnalyticsWithImpressionLevel&>(*PXSdk::Analytics->Backend(AnalyticNetwork::Ostrel));
+    }
 
     test::LoopbackServer server;
 };
@@ -56,12 +60,21 @@ TEST_F(EventService, PostsEachRecordAsAHashedForm) {
               "country language has_consent att_status appsflyer_device_id amplitude_device_id referrer lib_version "
               "start_version version revenue product_id validation_data device_model device_name device_carrier "
               "event_properties user_properties ");
-    const Json expected{{"status", 1}, {"event_name", "session_start"}, {"session_counter", 1}, {"first_launch_time", "1700000000"},
-                        {"install_time", "1700000000"}, {"country", "DE"}, {"language", "English"}, {"has_consent", true}, {"event_properties", "{}"}};
+    const Json expected{{"status", 1},
+                        {"event_name", "session_start"},
+                        {"session_counter", 1},
+                        {"first_launch_time", "1700000000"},
+                        {"install_time", "1700000000"},
+                        {"country", "DE"},
+                        {"language", "English"},
+                        {"has_consent", true},
+                        {"event_properties", "{}"}};
     for (const auto& field : expected.items()) EXPECT_EQ(record[field.key()], field.value()) << field.key();
-    for (const char* field : {"uuid", "gaid", "device_id", "device_name", "referrer"}) EXPECT_NE(record[field], "") << field;
+    for (const char* field : {"uuid", "gaid", "device_id", "device_name", "referrer"})
+        EXPECT_NE(record[field], "") << field;
     EXPECT_EQ(server.Received("/events").back().fields.at("hash"),
-              PXCrypto::GetSHA256(record["event_upload_time"].dump() + Settings->eventSalt + record["euid"].get<std::string>()));
+              PXCrypto::GetSHA256(record["event_upload_time"].dump() + Settings->eventSalt +
+                                  record["euid"].get<std::string>()));
 
     Backend().SetUserProperties({{"level", 2}, {"name", "Åsa"}, {"level", 3}});
     Library()["getInstallTimeFromReferrer"] = std::int64_t(1600000000);
@@ -129,7 +142,8 @@ TEST_F(EventService, AReceiptGoesToTheServiceButNeverToTheLog) {
     Launch();
     AwaitDelivery();
     log.clear();
-    for (const auto& [receipt, validation] : {std::pair{R"({"purchaseToken":"SECRET"})", "SECRET"}, {"SECRET\\u", "SECRET\\u"}}) {
+    for (const auto& [receipt, validation] :
+         {std::pair{R"({"purchaseToken":"SECRET"})", "SECRET"}, {"SECRET\\u", "SECRET\\u"}}) {
         Backend().TrackPurchase("coins", "USD", 10, receipt, "");
         AwaitDelivery();
         EXPECT_EQ(LastRecord()["validation_data"], validation);
@@ -161,7 +175,9 @@ protected:
         Start();
     }
     static Json Queue() { return Stored("qvevents")["Events"]; }
-    void AwaitDelivery() { ASSERT_TRUE(AwaitNetwork([] { return Queue().empty(); })); }
+    void AwaitDelivery() {
+        ASSERT_TRUE(AwaitNetwork([] { return Queue().empty(); }));
+    }
 
     test::LoopbackServer server;
 };
@@ -177,14 +193,18 @@ TEST_F(InstallTracker, PostsAllRecordsInOneBodyAndOnlyOneRequestAtATime) {
     std::string body, names;
     for (const Json& record : records) {
         body += Base64(record.dump()) + "$";
-        names += fmt::format("{}:{} ", record["event_name"].get<std::string>(), record["event_details"]["referrer"].get<std::string>());
+        names += fmt::format("{}:{} ", record["event_name"].get<std::string>(),
+                             record["event_details"]["referrer"].get<std::string>());
     }
     EXPECT_EQ(names, "app_install: referrer_received:shop app_load: ");
-    EXPECT_THAT(records[0].dump(), StartsWith(R"({"v":202212,"event_name":"app_install","av":0,"event_details":{"timestamp":18000)"));
+    EXPECT_THAT(records[0].dump(),
+                StartsWith(R"({"v":202212,"event_name":"app_install","av":0,"event_details":{"timestamp":18000)"));
     const auto requests = server.Received("/track");
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].body, body);
-    EXPECT_THAT(requests[0].headers, IsSupersetOf({Pair("Content-Type", "application/json"), Pair("X-APP-PACKAGE", "games.tidehaul"), Pair("X-APP-LOCALE", "BY"), Pair("X-APP-COUNTRY", "by"), Pair("X-APP-PLATFORM", "android")}));
+    EXPECT_THAT(requests[0].headers, IsSupersetOf({Pair("Content-Type", "application/json"),
+                                                   Pair("X-APP-PACKAGE", "games.tidehaul"), Pair("X-APP-LOCALE", "BY"),
+                                                   Pair("X-APP-COUNTRY", "by"), Pair("X-APP-PLATFORM", "android")}));
 
     Launch();
     EXPECT_EQ(Queue().size(), 1u);
@@ -206,7 +226,8 @@ TEST_F(InstallTracker, RecordsWaitForTheReferrerAndOutliveRefusalsAndRestarts) {
     server.Answer("/track", 200);
     Launch();
     AwaitDelivery();
-    EXPECT_THAT(server.Received("/track"), Contains(Field(&test::LoopbackServer::Request::body, Contains('$').Times(5))));
+    EXPECT_THAT(server.Received("/track"),
+                Contains(Field(&test::LoopbackServer::Request::body, Contains('$').Times(5))));
 }
 
 }  // namespace

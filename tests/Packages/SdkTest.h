@@ -27,8 +27,12 @@ protected:
     /// How many lines of the log contain the text.
     int Logged(std::string_view text) const;
 
-    static clients::LocalAndroid& Android() { return dynamic_cast<clients::LocalAndroid&>(*clients::Installed->android); }
-    static std::map<std::string, clients::RuntimeValue>& Library() { return Android().classes[clients::LocalAndroid::PUBLISHER_CLASS]; }
+    static clients::LocalAndroid& Android() {
+        return dynamic_cast<clients::LocalAndroid&>(*clients::Installed->android);
+    }
+    static std::map<std::string, clients::RuntimeValue>& Library() {
+        return Android().classes[clients::LocalAndroid::PUBLISHER_CLASS];
+    }
     static clients::LocalAdMob& AdMob() { return dynamic_cast<clients::LocalAdMob&>(*clients::Installed->adMob); }
     static clients::LocalYandex& Yandex() { return dynamic_cast<clients::LocalYandex&>(*clients::Installed->yandex); }
     static void SetCountry(const std::string& country) { Library()["getUserCountryFromNetwork"] = country; }

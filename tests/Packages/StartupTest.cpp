@@ -36,7 +36,8 @@ TEST_F(Startup, ReportsReadyOnceASecondAfterConsentAndRefusesASecondStart) {
 }
 
 TEST_F(Startup, AMissingOrAlteredConfigurationStopsIt) {
-    const std::string unreadable = "PXSdk: Unable to parse identifiers! Place config file at Resources/pxsdk-config.json";
+    const std::string unreadable =
+        "PXSdk: Unable to parse identifiers! Place config file at Resources/pxsdk-config.json";
     const std::string altered = "PXSdk: Invalid data/hash in identifiers!";
     const std::string hash = R"("hash":")" + PXCrypto::GetSHA256(Settings->identifiersSalt + "12") + R"("})";
     const std::pair<std::optional<std::string>, std::string> cases[] = {
@@ -51,7 +52,8 @@ TEST_F(Startup, AMissingOrAlteredConfigurationStopsIt) {
         Restart();
         std::filesystem::remove(Application->resourceFolder / "pxsdk-config.json");
         if (resource) WriteResource(*resource);
-        EXPECT_THAT([] { PXSdk::Init(PXConfig{.ForcedUserConsent = UserConsent::Allowed}); }, ThrowsMessage<std::runtime_error>(message));
+        EXPECT_THAT([] { PXSdk::Init(PXConfig{.ForcedUserConsent = UserConsent::Allowed}); },
+                    ThrowsMessage<std::runtime_error>(message));
         Advance(2);
         EXPECT_FALSE(PXSdk::IsReady());
     }
@@ -74,10 +76,8 @@ TEST_F(Startup, TheCountryComesFromTheNetworkThenTheAddressThenTheLocale) {
         std::string reply, country;
     };
     const Case cases[] = {
-        {"ru", 200, R"({"countryCode":"DE"})", "ru"},
-        {"", 200, R"({"countryCode":"DE","query":"1.2.3.4"})", "DE"},
-        {"", 200, R"({"status":"fail"})", ""},
-        {"", 200, "<html>", "FR"},
+        {"ru", 200, R"({"countryCode":"DE"})", "ru"}, {"", 200, R"({"countryCode":"DE","query":"1.2.3.4"})", "DE"},
+        {"", 200, R"({"status":"fail"})", ""},        {"", 200, "<html>", "FR"},
         {"", 500, R"({"countryCode":"DE"})", "FR"},
     };
     LoopbackServer server;
@@ -146,7 +146,8 @@ TEST_F(Consent, ItsLinksOpenTheShippedPagesUnlessAHostIsSet) {
     options.application.resourceFolder = ApplicationInfo::ResourcesBesideProgram();
     options.application.openUrl = [&](const std::string& url) { return opened.push_back(url), true; };
     StartAsking();
-    for (const char* control : {"PrivacyPolicy", "TermsOfService", "Accept", "CheckOut", "Allow"}) TapAt(CenterOf(control));
+    for (const char* control : {"PrivacyPolicy", "TermsOfService", "Accept", "CheckOut", "Allow"})
+        TapAt(CenterOf(control));
 
     const auto page = [](const std::string& name) { return AllOf(StartsWith("file:///"), EndsWith("/pages/" + name)); };
     EXPECT_THAT(opened, ElementsAre(page("policy.html"), page("terms.html"), page("policy.html")));
@@ -166,7 +167,8 @@ TEST_F(Consent, EveryTextIsInTheSystemsLanguage) {
     };
     const std::vector<std::string> english = bothPages("en");
     EXPECT_EQ(bothPages("ja"), english);
-    EXPECT_THAT(bothPages("ru"), AllOf(Contains("ЗАПРЕТИТЬ"), Each(Not(AnyOfArray(english))), Each(Not(HasSubstr("<")))));
+    EXPECT_THAT(bothPages("ru"),
+                AllOf(Contains("ЗАПРЕТИТЬ"), Each(Not(AnyOfArray(english))), Each(Not(HasSubstr("<")))));
     for (const char* language : {"fr", "pl", "de", "es", "it", "pt", "ro", "hu", "cs", "nl", "da", "sv"}) {
         EXPECT_NE(bothPages(language).at(0), english.at(0)) << language;
     }

@@ -1,7 +1,6 @@
-#include "clients/adverts/LocalAdverts.h"
-
 #include <thread>
 
+#include "clients/adverts/LocalAdverts.h"
 #include "clients/adverts/PlaceholderCard.h"
 #include "clients/dialogs/DialogKit.h"
 #include "tests/support/Screens.h"
@@ -23,7 +22,8 @@ TEST_F(LocalAdverts, AVideoHoldsTheGameStillTakesItsTouchesAndPaysFromAnotherThr
     Time::SetScale(2);
     LocalAdMob client;
     std::optional<std::thread::id> paidOn;
-    const auto video = client.CreateAd(AdFormat::Rewarded, "unit", {.rewardEarned = [&] { paidOn = std::this_thread::get_id(); }});
+    const auto video =
+        client.CreateAd(AdFormat::Rewarded, "unit", {.rewardEarned = [&] { paidOn = std::this_thread::get_id(); }});
     video->Load({});
     ASSERT_TRUE(AdvanceUntil([&] { return video->IsLoaded(); }));
 

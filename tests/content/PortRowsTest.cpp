@@ -33,7 +33,8 @@ TEST_F(PortRowsTest, EveryBerthAndAnchorageLiesInOpenWaterUnderThePortsOwnCloud)
     for (const PortRow& port : ports) {
         const PortLayout layout(port);
         std::vector<Vec2> places{{0, PortLayout::ANCHORAGE_Z}};
-        for (int berth = 0; berth < layout.BerthCount(); ++berth) places.push_back({layout.BerthX(berth), PortLayout::ZONES_Z});
+        for (int berth = 0; berth < layout.BerthCount(); ++berth)
+            places.push_back({layout.BerthX(berth), PortLayout::ZONES_Z});
 
         for (const Vec2& place : places) {
             SCOPED_TRACE(fmt::format("{} at {}, {}", port.site.name, place.x, place.y));
@@ -50,7 +51,8 @@ TEST_F(PortRowsTest, WhateverCanBeBoughtCanBeSoldSomewhereThatIsOpenByThen) {
             // Special cargo has a hold of its own, so it is never in the way.
             if (cargo.type == game::ContainerTypes::Special) continue;
             const auto takesIt = [&](const PortRow& buyer) {
-                return std::ranges::count(buyer.imports, cargo.type, &TradeRow::type) && IsOpenNoLaterThan(buyer, seller);
+                return std::ranges::count(buyer.imports, cargo.type, &TradeRow::type) &&
+                       IsOpenNoLaterThan(buyer, seller);
             };
             EXPECT_TRUE(std::ranges::any_of(ports, takesIt)) << NameOf(cargo.type) << " from " << seller.site.name;
         }

@@ -64,7 +64,8 @@ protected:
     void PayInFull(const game::MultipleResourcesLoader& loader) {
         const game::Price price = loader.ResourcesFilter();
         for (const game::PriceLine& line : price) {
-            if (line->InputResType == game::InputResourceType::Resources) Stow(line->ResourceType, line->TargetCountRemain());
+            if (line->InputResType == game::InputResourceType::Resources)
+                Stow(line->ResourceType, line->TargetCountRemain());
         }
         MoorAt(loader);
         ASSERT_TRUE(player->WaitUntil([&] { return game::IsPaid(price); }, 60));

@@ -1,8 +1,7 @@
-#include "offers/adverts/AdShower.h"
-
 #include "clients/adverts/PlaceholderCard.h"
 #include "core/save/GameSaver.h"
 #include "engine/system/Preferences.h"
+#include "offers/adverts/AdShower.h"
 #include "offers/adverts/AdsTimer.h"
 #include "offers/adverts/PlovexInitializer.h"
 #include "tests/support/Screens.h"

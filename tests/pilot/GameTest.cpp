@@ -52,7 +52,8 @@ void GameTest::SkipTutorial(SaveGame& save) {
 
 void GameTest::OpenGifts(SaveGame& save) {
     for (const content::PartRow& part : content::Tables().parts) {
-        for (const content::GiftRow& gift : part.offers.gifts) save.GiftBoxesData.FindOrAdd({gift.port + " gift"}).WasUsed = true;
+        for (const content::GiftRow& gift : part.offers.gifts)
+            save.GiftBoxesData.FindOrAdd({gift.port + " gift"}).WasUsed = true;
     }
 }
 

@@ -58,7 +58,8 @@ void Process::Signal(int signal) const {
 
 bool Process::IsRunning() {
     int status = 0;
-    if (!_status && ::waitpid(_id, &status, WNOHANG) == _id) _status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (!_status && ::waitpid(_id, &status, WNOHANG) == _id)
+        _status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return !_status;
 }
 

@@ -29,7 +29,12 @@ protected:
 
     /// Without the test's display, there is none.
     Command Game(const Command& arguments, bool hasDisplay = true) const {
-        Command command{"env", "--unset=DISPLAY", "--unset=WAYLAND_DISPLAY", "--unset=SDL_VIDEODRIVER", "--unset=XDG_RUNTIME_DIR", "ALSOFT_DRIVERS=null"};
+        Command command{"env",
+                        "--unset=DISPLAY",
+                        "--unset=WAYLAND_DISPLAY",
+                        "--unset=SDL_VIDEODRIVER",
+                        "--unset=XDG_RUNTIME_DIR",
+                        "ALSOFT_DRIVERS=null"};
         if (hasDisplay) command.insert(command.end(), {_display, "SDL_VIDEODRIVER=x11"});
         command.push_back(Process::Built("tidehaul"));
         command.insert(command.end(), arguments.begin(), arguments.end());
@@ -42,7 +47,9 @@ protected:
     /// The window fills the display. The stroke's y is upward.
     void DragMouse(Vec2 stroke) const {
         const Int2 from(SIZE.x / 2, SIZE.y * 2 / 3), to = from + Int2(stroke * Vec2(1, -1));
-        const std::string script = fmt::format("mouseup 1\nmousemove {} {}\nmousedown 1\nsleep 0.2\nmousemove {} {}\nsleep 1\n", from.x, from.y, to.x, to.y);
+        const std::string script =
+            fmt::format("mouseup 1\nmousemove {} {}\nmousedown 1\nsleep 0.2\nmousemove {} {}\nsleep 1\n", from.x,
+                        from.y, to.x, to.y);
         EXPECT_EQ(Process({"env", _display, "xdotool", "-"}, script).Wait(), 0);
     }
 
@@ -55,7 +62,8 @@ private:
 TEST_F(WindowTest, AMouseDragSailsTheShipToTheNextPortAndSigtermQuitsInOrder) {
     Start(SkipTutorial);
     const Vec2 home = PlaceOf(Ship());
-    const Vec2 nextPort = PlaceOf(Nearest<SavePosition>([&](auto& point) { return glm::distance(PlaceOf(point), home) > 400; }));
+    const Vec2 nextPort =
+        PlaceOf(Nearest<SavePosition>([&](auto& point) { return glm::distance(PlaceOf(point), home) > 400; }));
     const auto saveFolder = GameSaver::Settings().SavesFullDirectory();
     const int key = GameSaver::GetEncryptionKeyWithCurrentSettings();
     Quit();

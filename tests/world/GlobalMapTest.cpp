@@ -1,6 +1,6 @@
+#include "engine/ui/InputField.h"
 #include "presentation/camera/CameraController.h"
 #include "tests/ship/SailingTest.h"
-#include "engine/ui/InputField.h"
 #include "world/map/GlobalMapButtons.h"
 #include "world/map/GlobalMapLogic.h"
 #include "world/map/GlobalMapReactors.h"
@@ -119,7 +119,8 @@ TEST_F(GlobalMapTest, TheTuningButtonTakesOnlyANumber) {
     auto& field = Make<ui::InputField>([](ui::InputField& input) { input.SetEnabled(false); });
     auto& button = Spawn().Add<ui::Button>();
     button.Object().Add<GlobalMapCoeffButton>().field = field;
-    for (const auto& [text, speed] : {std::pair{"2.5", 2.5f}, {"0,25", 0.25f}, {"3x", 0.25f}, {"", 0.25f}, {"nan", 0.25f}}) {
+    for (const auto& [text, speed] :
+         {std::pair{"2.5", 2.5f}, {"0,25", 0.25f}, {"3x", 0.25f}, {"", 0.25f}, {"nan", 0.25f}}) {
         field.SetValue(text);
         button.OnClick.Raise();
         EXPECT_EQ(map->_zoomDragSpeed, speed) << text;

@@ -68,7 +68,8 @@ void WorldPartOpenProcessHolder::AddPoints(int points) {
 }
 
 int WorldPartOpenProcessHolder::PointsOf(const CloudPack& cloud) const {
-    return cloud.HasPort ? _worldOpenPointsSettings->CloudWithPortPoints() : _worldOpenPointsSettings->EmptyCloudPoints();
+    return cloud.HasPort ? _worldOpenPointsSettings->CloudWithPortPoints()
+                         : _worldOpenPointsSettings->EmptyCloudPoints();
 }
 
 int WorldPartOpenProcessHolder::PartID() const {

@@ -2,11 +2,11 @@
 
 #include "core/cargo/ContainersBuffer.h"
 #include "core/cargo/ContainersManager.h"
-#include "core/save/Utils.h"
 #include "core/ports/PortBuyZone.h"
 #include "core/ports/PortSellZone.h"
 #include "core/save/GameSaver.h"
 #include "core/save/UniqueObjectID.h"
+#include "core/save/Utils.h"
 #include "engine/system/Application.h"
 #include "presentation/behaviours/SimpleTimer.h"
 #include "presentation/markers/ContainerPointerTarget.h"
@@ -87,7 +87,8 @@ void IdleConverter::LoadOfflineResources() {
     const int most = _isSpawner ? _outputMax.x * _outputMax.y * _outputMax.z
                                 : std::min(Inputs().ContainersTotalCount(), Outputs().EmptyPlacesCount());
     const WallTime now = Time::UtcNow();
-    ConvertAtOnce(Utils::GetOfflineIdleFarmValue(Utils::LoadDateTime(DateKey(), now), now, 1 / _productionTime, 0, most));
+    ConvertAtOnce(
+        Utils::GetOfflineIdleFarmValue(Utils::LoadDateTime(DateKey(), now), now, 1 / _productionTime, 0, most));
 }
 
 void IdleConverter::Created() {
@@ -138,7 +139,8 @@ void IdleConverter::OnUnlockedAndBuildedBySave() {
 }
 
 Routine IdleConverter::Restore() {
-    co_await Until([this] { return (_isSpawner || Inputs().SetuppedPlaceholders()) && Outputs().SetuppedPlaceholders(); });
+    co_await Until(
+        [this] { return (_isSpawner || Inputs().SetuppedPlaceholders()) && Outputs().SetuppedPlaceholders(); });
     LoadData();
 }
 

@@ -35,8 +35,11 @@ public:
 class AbstractAnalyticsWithImpressionLevel : public AbstractAnalytics {
 public:
     /// One paid impression: `item` is the advert network and `title` the type of advert.
-    virtual void TrackRevenue(const std::string& item, double revenue, const std::string& currency, const std::string& title, const std::string& category) = 0;
-    virtual void TrackPurchase(const std::string& /*productId*/, const std::string& /*currencyCode*/, double /*unitPrice*/, const std::string& /*receipt*/, const std::string& /*signature*/) {}
+    virtual void TrackRevenue(const std::string& item, double revenue, const std::string& currency,
+                              const std::string& title, const std::string& category) = 0;
+    virtual void TrackPurchase(const std::string& /*productId*/, const std::string& /*currencyCode*/,
+                               double /*unitPrice*/, const std::string& /*receipt*/, const std::string& /*signature*/) {
+    }
 };
 
 }  // namespace px

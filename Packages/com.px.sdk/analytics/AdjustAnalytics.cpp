@@ -30,9 +30,7 @@ AdjustClient& Client() {
     return *clients::Installed->adjust;
 }
 
-bool PlaceComponent() try {
-    return Client().PlaceComponent("Adjust/Adjust");
-} catch (const std::exception&) {
+bool PlaceComponent() try { return Client().PlaceComponent("Adjust/Adjust"); } catch (const std::exception&) {
     return false;
 }
 
@@ -118,7 +116,8 @@ void AdjustAnalytics::SendEvent(const std::string& name, const Properties& prope
     Client().TrackEvent(event);
 }
 
-void AdjustAnalytics::TrackRevenue(const std::string& item, double revenue, const std::string& currency, const std::string& title, const std::string&) {
+void AdjustAnalytics::TrackRevenue(const std::string& item, double revenue, const std::string& currency,
+                                   const std::string& title, const std::string&) {
     if (revenue <= 0 || !isInited) return;
     if (title == PXConstants::REWARDED_IMPRESSION) {
         if (const auto milestone = markers::CountRewarded(REWARDED_COUNTER_KEY)) SendEvent(*milestone);
@@ -126,13 +125,15 @@ void AdjustAnalytics::TrackRevenue(const std::string& item, double revenue, cons
     Client().TrackAdRevenue({"admob_sdk", {revenue, currency}, 1, item, title, title});
 }
 
-void AdjustAnalytics::TrackPurchase(const std::string& productId, const std::string& currencyCode, double unitPrice, const std::string& receipt, const std::string&) {
+void AdjustAnalytics::TrackPurchase(const std::string& productId, const std::string& currencyCode, double unitPrice,
+                                    const std::string& receipt, const std::string&) {
     const std::string* token = adjustEventTokens.Find("purchase");
     if (!isInited || productId.empty() || !token) return;
     const Properties product{{"product_id", productId}};
     const AdjustClient::Money price{PXConstants::AfterComission(unitPrice), currencyCode};
     const AdjustClient::Event event{*token, product, product, price, TransactionIdOf(receipt)};
-    PXLog::LogDebug("Track purchase in adjust: {0} with price {1}{2}, transaction id: {3}", productId, price.amount, currencyCode, event.transactionId);
+    PXLog::LogDebug("Track purchase in adjust: {0} with price {1}{2}, transaction id: {3}", productId, price.amount,
+                    currencyCode, event.transactionId);
     Client().TrackEvent(event);
 }
 

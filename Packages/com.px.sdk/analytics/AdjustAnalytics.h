@@ -14,8 +14,10 @@ public:
     void SetCollectDataAvailable(bool isAvailable) override;
     void SendEvent(const std::string& name, const Properties& properties) override;
     void OnPause(bool status) override;
-    void TrackRevenue(const std::string& item, double revenue, const std::string& currency, const std::string& title, const std::string& category) override;
-    void TrackPurchase(const std::string& productId, const std::string& currencyCode, double unitPrice, const std::string& receipt, const std::string& signature) override;
+    void TrackRevenue(const std::string& item, double revenue, const std::string& currency, const std::string& title,
+                      const std::string& category) override;
+    void TrackPurchase(const std::string& productId, const std::string& currencyCode, double unitPrice,
+                       const std::string& receipt, const std::string& signature) override;
 
 private:
     void ReadEventTokens();

@@ -107,18 +107,21 @@ void AmplitudeAnalytics::SendEvent(const std::string& name, const Properties& pr
     Client().LogEvent(name, properties);
 }
 
-void AmplitudeAnalytics::TrackRevenue(const std::string&, double revenue, const std::string&, const std::string& title, const std::string&) {
+void AmplitudeAnalytics::TrackRevenue(const std::string&, double revenue, const std::string&, const std::string& title,
+                                      const std::string&) {
     if (revenue < 0 || !PrepareToReport()) return;
     SetRevenueProperty("$revenue", revenue);
     PXLog::LogInfo("Track amplitude revenue ${0}", revenue);
     Client().LogRevenue({title, 1, revenue, "", "", "ads", std::exchange(*_pendingRevenueProperties, {})});
 }
 
-void AmplitudeAnalytics::TrackPurchase(const std::string& productId, const std::string& currencyCode, double unitPrice, const std::string& receipt, const std::string& signature) {
+void AmplitudeAnalytics::TrackPurchase(const std::string& productId, const std::string& currencyCode, double unitPrice,
+                                       const std::string& receipt, const std::string& signature) {
     if (!PrepareToReport()) return;
     SetPlayingDays();
     const double price = PXCurrencyConverter::ConvertToUSD(currencyCode, PXConstants::AfterComission(unitPrice));
-    Client().LogRevenue({productId, 1, price, receipt, signature, "inapp", std::exchange(*_pendingRevenueProperties, {})});
+    Client().LogRevenue(
+        {productId, 1, price, receipt, signature, "inapp", std::exchange(*_pendingRevenueProperties, {})});
     PXLog::LogInfo("Purchase: {}, price is USD{}", productId, price);
 }
 

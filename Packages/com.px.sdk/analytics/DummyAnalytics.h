@@ -15,7 +15,9 @@ public:
     void SetUserProperties(const Properties&) override { PXLog::LogDebug("Analytics SetUserProperties"); }
     void SetUserProperty(const std::string&, const Property&) override { PXLog::LogDebug("Analytics SetUserProperty"); }
     void SetCustomerUserID(const std::string&) override { PXLog::LogDebug("Analytics SetCustomerUserID"); }
-    void SendEvent(const std::string& name, const Properties&) override { PXLog::LogDebug("Analytics sendEvent {}", name); }
+    void SendEvent(const std::string& name, const Properties&) override {
+        PXLog::LogDebug("Analytics sendEvent {}", name);
+    }
 };
 
 }  // namespace px

@@ -33,7 +33,8 @@ void FacebookAnalytics::Init() {
     if (appId.empty()) return PXLog::LogError("Wrong Facebook app id!");
     if (clientToken.empty()) PXLog::Exception("Facebook client token is empty!");
     PXLog::LogDebug("Facebook analytics init with appId: {}", appId);
-    Client().Initialize(appId, clientToken, "en_US", PXExecutor::OnMainThread(this, &FacebookAnalytics::OnClientInited));
+    Client().Initialize(appId, clientToken, "en_US",
+                        PXExecutor::OnMainThread(this, &FacebookAnalytics::OnClientInited));
 }
 
 void FacebookAnalytics::OnClientInited() {
@@ -62,7 +63,8 @@ void FacebookAnalytics::OnPause(bool status) {
     if (!status) Init();
 }
 
-void FacebookAnalytics::TrackRevenue(const std::string&, double revenue, const std::string& currency, const std::string& title, const std::string&) {
+void FacebookAnalytics::TrackRevenue(const std::string&, double revenue, const std::string& currency,
+                                     const std::string& title, const std::string&) {
     if (title == PXConstants::REWARDED_IMPRESSION) {
         const int videos = markers::Count(REWARDED_COUNTER_KEY);
         if (videos == CONTENT_VIEW_VIDEO) SendEvent("fb_mobile_content_view");

@@ -14,7 +14,8 @@ public:
     void Init() override;
     void SendEvent(const std::string& name, const Properties& properties) override;
     void OnPause(bool status) override;
-    void TrackRevenue(const std::string& item, double revenue, const std::string& currency, const std::string& title, const std::string& category) override;
+    void TrackRevenue(const std::string& item, double revenue, const std::string& currency, const std::string& title,
+                      const std::string& category) override;
 
 private:
     void OnClientInited();

@@ -39,7 +39,8 @@ void FirebaseAnalytics::Init() try {
 }
 
 void FirebaseAnalytics::OnDependenciesChecked(const std::string& status) {
-    if (status != FirebaseClient::AVAILABLE) return PXLog::LogError("Could not resolve all Firebase dependencies: {0}", status);
+    if (status != FirebaseClient::AVAILABLE)
+        return PXLog::LogError("Could not resolve all Firebase dependencies: {0}", status);
     _application = Client().DefaultApplication();
     Client().SetCollectionEnabled(true);
     Log::Info("Firebase have inited!");
@@ -94,9 +95,12 @@ void FirebaseAnalytics::LogEvent(const std::string& name, const Properties& prop
     Client().LogEvent(name, parameters);
 }
 
-void FirebaseAnalytics::TrackRevenue(const std::string&, double revenue, const std::string& currency, const std::string& title, const std::string&) {
+void FirebaseAnalytics::TrackRevenue(const std::string&, double revenue, const std::string& currency,
+                                     const std::string& title, const std::string&) {
     if (!_application) return;
-    LogEvent("ecommerce_purchase", {{"type", title}, {FirebaseClient::VALUE_PARAMETER, revenue}, {FirebaseClient::CURRENCY_PARAMETER, currency}});
+    LogEvent(
+        "ecommerce_purchase",
+        {{"type", title}, {FirebaseClient::VALUE_PARAMETER, revenue}, {FirebaseClient::CURRENCY_PARAMETER, currency}});
     if (title != PXConstants::REWARDED_IMPRESSION) return;
     if (const auto milestone = markers::CountRewarded(REWARDED_COUNTER_KEY)) SendEvent(*milestone);
 }

@@ -24,7 +24,8 @@ public:
     void SetCustomerUserID(const std::string& id) override;
     void SendEvent(const std::string& name) override { LogEvent(name, {}); }
     void SendEvent(const std::string& name, const Properties& properties) override;
-    void TrackRevenue(const std::string& item, double revenue, const std::string& currency, const std::string& title, const std::string& category) override;
+    void TrackRevenue(const std::string& item, double revenue, const std::string& currency, const std::string& title,
+                      const std::string& category) override;
 
 private:
     void OnDependenciesChecked(const std::string& status);

@@ -119,7 +119,8 @@ void OstrelAnalitycs::Save() const {
 }
 
 void OstrelAnalitycs::RequestInstallTime() {
-    PXLoader::Load(Settings->worldTimeHost + "/api/timezone/Etc/UTC", REQUEST_TIMEOUT, std::bind_front(&OstrelAnalitycs::OnWorldTime, this));
+    PXLoader::Load(Settings->worldTimeHost + "/api/timezone/Etc/UTC", REQUEST_TIMEOUT,
+                   std::bind_front(&OstrelAnalitycs::OnWorldTime, this));
 }
 
 void OstrelAnalitycs::OnWorldTime(const WWWLoaderResult& result) {
@@ -153,17 +154,23 @@ void OstrelAnalitycs::SendEvent(const std::string& name, const Properties& prope
     if (isInited) Add(Build(name, properties));
 }
 
-void OstrelAnalitycs::TrackRevenue(const std::string& item, double revenue, const std::string& currency, const std::string& title, const std::string&) {
+void OstrelAnalitycs::TrackRevenue(const std::string& item, double revenue, const std::string& currency,
+                                   const std::string& title, const std::string&) {
     if (!isInited || revenue < 0) return;
     Add(BuildRevenue(title, revenue, {{"network", item}, {"revenue", revenue}, {"currency", currency}}));
 }
 
-void OstrelAnalitycs::TrackPurchase(const std::string& productId, const std::string& currencyCode, double unitPrice, const std::string& receipt, const std::string&) {
+void OstrelAnalitycs::TrackPurchase(const std::string& productId, const std::string& currencyCode, double unitPrice,
+                                    const std::string& receipt, const std::string&) {
     if (!isInited) return;
     const std::string validationData = ValidationDataOf(receipt);
     const double price = PXConstants::AfterComission(unitPrice);
     const double dollars = PXCurrencyConverter::ConvertToUSD(currencyCode, price);
-    const Properties details{{"product_id", productId}, {"validation_data", validationData}, {"currency", currencyCode}, {"revenue_original", price}, {"revenue_usd", dollars}};
+    const Properties details{{"product_id", productId},
+                             {"validation_data", validationData},
+                             {"currency", currencyCode},
+                             {"revenue_original", price},
+                             {"revenue_usd", dollars}};
     OstrelEvent record = BuildRevenue("af_purchase", dollars, details);
     record.validation_data = validationData;
     record.product_id = productId;
@@ -229,7 +236,8 @@ void OstrelAnalitycs::Flush() {
 }
 
 bool OstrelAnalitycs::CanSend() const {
-    return Preferences::HasKey(WORLD_INSTALL_TIME_KEY) && !cachedUuid->empty() && (!collectPersonalData || *cachedAdvId);
+    return Preferences::HasKey(WORLD_INSTALL_TIME_KEY) && !cachedUuid->empty() &&
+           (!collectPersonalData || *cachedAdvId);
 }
 
 void OstrelAnalitycs::Address(OstrelEvent& record) const {
@@ -249,9 +257,11 @@ void OstrelAnalitycs::Post(OstrelEvent& record, Attempt attempt) {
     record.event_upload_time = markers::UnixSeconds();
     record.event_time = std::min(record.event_time, record.event_upload_time);
 
-    const std::string hash = PXCrypto::GetSHA256(std::to_string(record.event_upload_time) + Settings->eventSalt + record.euid);
+    const std::string hash =
+        PXCrypto::GetSHA256(std::to_string(record.event_upload_time) + Settings->eventSalt + record.euid);
     const PXLoader::Form form{{"event", records::ToJson(record)}, {"hash", hash}};
-    PXLoader::Load(serverUrl, REQUEST_TIMEOUT, std::bind_front(&OstrelAnalitycs::OnPosted, this, record.euid, attempt), form);
+    PXLoader::Load(serverUrl, REQUEST_TIMEOUT, std::bind_front(&OstrelAnalitycs::OnPosted, this, record.euid, attempt),
+                   form);
 }
 
 void OstrelAnalitycs::OnPosted(const std::string& euid, Attempt attempt, const WWWLoaderResult& result) {

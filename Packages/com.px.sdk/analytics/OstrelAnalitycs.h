@@ -23,7 +23,9 @@ public:
     /// Empty until shortly after the start.
     static const std::string& GetUuid() { return *cachedUuid; }
     /// Goes out with the next revenue or purchase.
-    static void SetImpressionParameter(const std::string& name, const Property& value) { impressionEventDataParameters->Set(name, value); }
+    static void SetImpressionParameter(const std::string& name, const Property& value) {
+        impressionEventDataParameters->Set(name, value);
+    }
 
     PXStructs::AnalyticNetwork GetType() const override { return PXStructs::AnalyticNetwork::Ostrel; }
     void Init() override;
@@ -32,8 +34,10 @@ public:
     void SetCustomerUserID(const std::string& id) override;
     void SendEvent(const std::string& name, const Properties& properties) override;
     void OnPause(bool status) override;
-    void TrackRevenue(const std::string& item, double revenue, const std::string& currency, const std::string& title, const std::string& category) override;
-    void TrackPurchase(const std::string& productId, const std::string& currencyCode, double unitPrice, const std::string& receipt, const std::string& signature) override;
+    void TrackRevenue(const std::string& item, double revenue, const std::string& currency, const std::string& title,
+                      const std::string& category) override;
+    void TrackPurchase(const std::string& productId, const std::string& currencyCode, double unitPrice,
+                       const std::string& receipt, const std::string& signature) override;
 
 private:
     struct WorldTimeApiResponse {

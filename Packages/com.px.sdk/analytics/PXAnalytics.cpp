@@ -34,12 +34,14 @@ void PXAnalytics::Init(const PXConfig&) {
     PXExecutor::Instance().OnApplicationPauseEvent.Add(this, &PXAnalytics::OnPause);
 }
 
-void PXAnalytics::SendAdImpression(double revenue, const std::string& currency, const std::string& networkName, const std::string& type) {
+void PXAnalytics::SendAdImpression(double revenue, const std::string& currency, const std::string& networkName,
+                                   const std::string& type) {
     for (const auto& [network, backend] : networks) {
         auto* tracker = dynamic_cast<AbstractAnalyticsWithImpressionLevel*>(backend.get());
         if (!tracker) continue;
         // One client's failure must not cost the others their impression.
-        engine::Guarded("an analytics back-end", [&] { tracker->TrackRevenue(networkName, revenue, currency, type, "impression"); });
+        engine::Guarded("an analytics back-end",
+                        [&] { tracker->TrackRevenue(networkName, revenue, currency, type, "impression"); });
     }
 }
 
@@ -52,7 +54,8 @@ AbstractAnalytics* PXAnalytics::Backend(AnalyticNetwork network) const {
     return found ? found->get() : nullptr;
 }
 
-void PXAnalytics::SendEvent(const std::string& name, const std::optional<Properties>& properties, AnalyticNetwork targetNetwork) const {
+void PXAnalytics::SendEvent(const std::string& name, const std::optional<Properties>& properties,
+                            AnalyticNetwork targetNetwork) const {
     AbstractAnalytics* backend = Backend(targetNetwork);
     if (!backend) return;
     PXLog::LogDebug("Send {0} event to {1}", name, NameOf(targetNetwork));

@@ -13,14 +13,17 @@ namespace px {
 class PXAnalytics {
 public:
     void Init(const PXConfig& config);
-    void SendAdImpression(double revenue, const std::string& currency, const std::string& networkName, const std::string& type);
+    void SendAdImpression(double revenue, const std::string& currency, const std::string& networkName,
+                          const std::string& type);
     void OnPause(bool status);
 
     /// Null when the service has no back-end.
     AbstractAnalytics* Backend(PXStructs::AnalyticNetwork network) const;
-    void SendEvent(const std::string& name, const std::optional<Properties>& properties, PXStructs::AnalyticNetwork targetNetwork) const;
+    void SendEvent(const std::string& name, const std::optional<Properties>& properties,
+                   PXStructs::AnalyticNetwork targetNetwork) const;
     void SetUserProperties(const Properties& properties, PXStructs::AnalyticNetwork targetNetwork) const;
-    void SetUserProperty(const std::string& name, const Property& value, PXStructs::AnalyticNetwork targetNetwork) const;
+    void SetUserProperty(const std::string& name, const Property& value,
+                         PXStructs::AnalyticNetwork targetNetwork) const;
 
 private:
     template <class Service>

@@ -65,7 +65,8 @@ void PlovexAnalytics::Save() const {
 void PlovexAnalytics::SendEvent(const std::string& name, const Properties&) {
     if (_versionCode <= 0) _versionCode = clients::Installed->android->VersionCode();
     PlovexEvent record{.event_name = name, .av = _versionCode, .session_id = _sessionId};
-    record.event_details.timestamp = std::chrono::floor<std::chrono::milliseconds>(Time::UtcNow()).time_since_epoch().count();
+    record.event_details.timestamp =
+        std::chrono::floor<std::chrono::milliseconds>(Time::UtcNow()).time_since_epoch().count();
     if (name == NameOf(PlovexEventName::referrer_received)) record.event_details.referrer = PXUser::Referrer();
     events.Events.push_back(std::move(record));
 }
@@ -82,7 +83,8 @@ void PlovexAnalytics::Flush() {
         record.Status = PlovexEvent::IN_FLIGHT;
         body += Base64(records::ToJson(record)) + "$";
     }
-    PXLoader::Load(serverUrl, REQUEST_TIMEOUT, std::bind_front(&PlovexAnalytics::OnPosted, this), {}, {}, std::move(body), Headers());
+    PXLoader::Load(serverUrl, REQUEST_TIMEOUT, std::bind_front(&PlovexAnalytics::OnPosted, this), {}, {},
+                   std::move(body), Headers());
 }
 
 void PlovexAnalytics::OnPosted(const WWWLoaderResult& result) {

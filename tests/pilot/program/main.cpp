@@ -22,14 +22,19 @@ struct Options {
 
 void Describe(CLI::App& commandLine, Options& options) {
     commandLine.option_defaults()->always_capture_default();
-    commandLine.add_option("--data-dir", options.dataFolder, "Where the save is kept; without it, nothing is kept")->type_name("DIR");
+    commandLine.add_option("--data-dir", options.dataFolder, "Where the save is kept; without it, nothing is kept")
+        ->type_name("DIR");
     commandLine.add_option("--seed", options.seed, "The seed of all chance")->type_name("N");
-    commandLine.add_option("--now", options.now, "The wall clock at the start")->type_name("UNIX_SECONDS")->check(CLI::Range(0., 1e11));
+    commandLine.add_option("--now", options.now, "The wall clock at the start")
+        ->type_name("UNIX_SECONDS")
+        ->check(CLI::Range(0., 1e11));
     commandLine.add_option("--size", options.size, "The screen's size")
         ->type_name("WxH")
-        ->check([](const std::string& text) { return desktop::ParseSize(text) ? "" : "expected a size such as 540x1080"; });
+        ->check(
+            [](const std::string& text) { return desktop::ParseSize(text) ? "" : "expected a size such as 540x1080"; });
     commandLine.add_option("--language", options.language, "The system's language")->type_name("CODE");
-    commandLine.add_option("SCRIPT", options.script, "Commands, one a line; without it, standard input")->check(CLI::ExistingFile);
+    commandLine.add_option("SCRIPT", options.script, "Commands, one a line; without it, standard input")
+        ->check(CLI::ExistingFile);
     commandLine.footer(
         "Commands: wait SECONDS, stick X Y, release, sail NAME, sail X Z, tap NAME, drag DX DY, pinch PIXELS,\n"
         "away SECONDS, play [SECONDS], shot FILE, report, census, kill");
@@ -40,7 +45,8 @@ void Drive(const Options& options) {
     if (!options.script.empty() && !file) throw pilot::Failure("cannot read {}", options.script);
 
     std::optional<test::TemporaryFolder> scratch;
-    const auto dataFolder = options.dataFolder.empty() ? scratch.emplace().Path() : std::filesystem::absolute(options.dataFolder);
+    const auto dataFolder =
+        options.dataFolder.empty() ? scratch.emplace().Path() : std::filesystem::absolute(options.dataFolder);
     const desktop::FolderLock lock(dataFolder);
     Engine engine({.application = {.dataFolder = dataFolder, .language = options.language},
                    .screenSize = *desktop::ParseSize(options.size),
