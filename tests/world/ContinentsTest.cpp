@@ -57,6 +57,12 @@ TEST_F(ContinentsTest, TheMapShowsEverythingAndASwitchMadeMeanwhileHoldsAfterIt)
     EXPECT_EQ(Shown(), "AE");
     GlobalMapLogic::OnStateChange->Raise(false);
     EXPECT_EQ(Shown(), "A");
+
+    // A crossing that leaves the other continent as it was does not take the map's view for its state.
+    GlobalMapLogic::OnStateChange->Raise(true);
+    manager.SetContinent(America, true, false);
+    GlobalMapLogic::OnStateChange->Raise(false);
+    EXPECT_EQ(Shown(), "A");
 }
 
 TEST_F(ContinentsTest, ABorderFollowsTheDirectionOfTheCrossingAlsoWhenTheShipTurnsBack) {

@@ -30,8 +30,8 @@ void ContinentCloudsManager::SetContinent(Continent continent, bool isActive, bo
         if (!marker) continue;
         if (marker->Continent() == continent) {
             marker->SetState(isActive);
-        } else if (isActive) {
-            marker->SetState(!disableOtherContinents && marker->IsActive());
+        } else if (isActive && disableOtherContinents) {
+            marker->SetState(false);
         }
     }
 }
