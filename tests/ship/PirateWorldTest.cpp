@@ -67,6 +67,14 @@ protected:
         return zones;
     }
     static int Cargo() { return Ship().ContainerManager().ContainersTotalCount(); }
+    /// Whether the battle's hold on interstitials is off and the lock back at exactly 0, not below it.
+    static bool AreAdvertsFree() {
+        const bool isFree = AdShower::CanShowInterstitial();
+        AdShower::IncrementLockCounter(1);
+        const bool isAtZero = !AdShower::CanShowInterstitial();
+        AdShower::DecrementLockCounter(1);
+        return isFree && isAtZero;
+    }
 
     /// In every place where a fight leaves objects.
     static std::size_t CountObjects(EnemySpawner& zone) {
@@ -112,7 +120,7 @@ TEST_F(PirateWorldTest, TheFirstPiratesAreBeatenLootedAndMetAgain) {
     ASSERT_TRUE(player->WaitUntil([&] { return AreAllSunk(zone); }, 30));
     EXPECT_LT(Ship().HealthSystem().CurrentHealth(), Ship().HealthSystem().MaxHealth());
     player->Wait(6);
-    EXPECT_TRUE(AdShower::CanShowInterstitial());
+    EXPECT_TRUE(AreAdvertsFree());
     EXPECT_EQ(Coins(), coins + ships * prize.currencyRewards[0].Count);
     EXPECT_EQ(zone.KilledCount(), ships);
 
@@ -130,6 +138,7 @@ TEST_F(PirateWorldTest, TheFirstPiratesAreBeatenLootedAndMetAgain) {
     ASSERT_TRUE(player->WaitUntil([&] { return zone.KilledCount() == 2 * ships; }, 30));
     player->Wait(5);
     EXPECT_EQ(Coins(), coins + 2 * ships * prize.currencyRewards[0].Count);
+    EXPECT_TRUE(AreAdvertsFree());
 }
 
 TEST_F(PirateWorldTest, PiratesGiveUpPastTheirLeash) {
@@ -147,7 +156,7 @@ TEST_F(PirateWorldTest, PiratesGiveUpPastTheirLeash) {
 
     EXPECT_LT(glm::distance(PlaceOf(pirate), anchorage), 50);
     EXPECT_FALSE(Ship().PlayerGun().IsInBattle());
-    EXPECT_TRUE(AdShower::CanShowInterstitial());
+    EXPECT_TRUE(AreAdvertsFree());
 }
 
 TEST_F(PirateWorldTest, AShipSunkInMidBattleWakesAtItsLastPortWithNothingLost) {
@@ -166,7 +175,7 @@ TEST_F(PirateWorldTest, AShipSunkInMidBattleWakesAtItsLastPortWithNothingLost) {
         ASSERT_TRUE(player->WaitUntil([] { return Ship().PlayerGun().IsInBattle(); }, 1));
         EXPECT_FALSE(AdShower::CanShowInterstitial());
         ASSERT_TRUE(player->WaitUntil([] { return Ship().HealthSystem().IsDead(); }, 30));
-        EXPECT_TRUE(AdShower::CanShowInterstitial());
+        EXPECT_TRUE(AreAdvertsFree());
 
         const auto& wreck = *All<PlayerDeathAnimation>().front();
         const std::size_t segments = Ship().ShipResizer().ShipMiddleParts().size();
@@ -179,11 +188,8 @@ TEST_F(PirateWorldTest, AShipSunkInMidBattleWakesAtItsLastPortWithNothingLost) {
         EXPECT_THAT(test::VisibleTexts(), testing::Contains(testing::HasSubstr("Cargo saved")));
         EXPECT_LT(glm::distance(PlaceOf(Ship()), port), 1);
         EXPECT_EQ(std::tuple(Coins(), Cargo(), GameSaver::Save().UpgradeLevels), belongings);
-        // The lock is back at exactly 0, not below it.
-        AdShower::IncrementLockCounter(1);
-        EXPECT_FALSE(AdShower::CanShowInterstitial());
-        AdShower::DecrementLockCounter(1);
-        EXPECT_TRUE(AdShower::CanShowInterstitial());
+        // At the port, far from the pirates.
+        EXPECT_TRUE(AreAdvertsFree());
     }
 
     Restart();

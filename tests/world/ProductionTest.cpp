@@ -1,3 +1,4 @@
+#include "content/production/Production.h"
 #include "content/tables/WorldTables.h"
 #include "core/cargo/ContainersManager.h"
 #include "core/currency/CurrencyHolder.h"
@@ -5,6 +6,7 @@
 #include "core/ports/PortBuyZone.h"
 #include "core/ports/PortSellZone.h"
 #include "core/zones/PlayerTrigger.h"
+#include "engine/scene/Scenes.h"
 #include "tests/pilot/GameTest.h"
 #include "world/clouds/CloudPack.h"
 #include "world/production/ConverterBelts.h"
@@ -202,6 +204,30 @@ TEST_P(TimeAwayTest, IsCreditedOnceToAFarmUpToItsCap) {
 
 INSTANTIATE_TEST_SUITE_P(Absences, TimeAwayTest,
                          testing::Values(Absence::OtherWindow, Absence::Closed, Absence::OtherContinent));
+
+TEST_F(ProductionTest, AFarmOutsideTheCloudsWorksAndTakesItsLevels) {
+    Start(SkipTutorial);
+    const auto& parts = content::Tables().parts;
+    content::FarmRow row = std::ranges::find_if(parts, [](const auto& part) { return !part.farms.empty(); })->farms[0];
+    row.plant.build = {};
+    SceneObject& object = Scenes::Persistent().Build("Offshore Farm", [&](SceneObject& made) {
+        made.SetPosition(AtHeight(PlaceOf(Ship()) + Vec2(0, 1500)));
+        content::MakeFarm(made, row);
+    });
+    const auto& farm = object.Require<IdleMoneyFarm>();
+    const auto& levels = object.Require<MoneyFarmUpgradeSystem>();
+    ASSERT_EQ(farm.Clouds(), nullptr);
+
+    player->Wait(1);
+    EXPECT_TRUE(levels.IsInitialized());
+    EXPECT_TRUE(levels.ResourceLoader().Object().IsActive());
+    EXPECT_EQ(farm._moneyHolder->CurrencyCount(), row.coins);
+    EXPECT_TRUE(farm._playerTrigger->Object().IsActive());
+
+    farm._moneyHolder->ForceSetMoney(0);
+    player->Wait(2.5 * row.seconds / float(row.coins));
+    EXPECT_EQ(farm._moneyHolder->CurrencyCount(), 2);
+}
 
 TEST_F(ProductionTest, TimeSpentHiddenIsStillCreditedAfterQuittingThere) {
     StartWithAllBuilt(30);
