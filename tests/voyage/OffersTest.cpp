@@ -1,7 +1,9 @@
 #include "clients/adverts/PlaceholderCard.h"
+#include "core/cargo/ContainerPlaceholder.h"
 #include "core/cargo/ContainersManager.h"
 #include "core/currency/CurrencyHolder.h"
 #include "core/ports/PortBuyZone.h"
+#include "core/transfer/ObjectsMover.h"
 #include "core/zones/PlayerTrigger.h"
 #include "offers/adverts/AdShower.h"
 #include "offers/cargo/FillPortByRVLogic.h"
@@ -281,6 +283,30 @@ TEST_F(OffersTest, TheTankerPaysOnceLeavesAndReturnsAfterItsRest) {
     player->Wait(First<IdleConverterRVShipOffer>().timerCooldown);
     ComeAlongsideTanker();
     EXPECT_TRUE(CanTap(offer.button));
+}
+
+TEST_F(OffersTest, TheTankerTakesNoContainerForAHoldWhoseSlotsAreAllSpokenFor) {
+    const Offered offer = AtTanker();
+    for (const auto& slot : Ship().ContainerManager().Placeholders()) {
+        if (slot->CanPlaceObject()) slot->FreezeHolder();
+    }
+    // Containers of the kinds the tanker gives that are out of the pool but in no slot.
+    const auto loose = [given = First<IdleConverterRVShipOffer>().containersRewards] {
+        std::set<const Container*> seated;
+        for (const auto& slot : SceneObject::FindAll<ContainerPlaceholder>(Search::IncludeInactive)) {
+            if (slot->HasContainer()) seated.insert(slot->CurrentContainer().Get());
+        }
+        return std::ranges::count_if(SceneObject::FindAll<Container>(), [&](const auto& each) {
+            return std::ranges::count(given, each->ContainerType(), &ContainersReward::Type) &&
+                   !seated.contains(each.Get());
+        });
+    };
+    const auto before = loose();
+    Watch(offer.button);
+    ASSERT_TRUE(player->WaitUntil([&] { return !First<TankerLogic>().ShipTransform->IsObjectEnabled(); }, 20));
+    EXPECT_EQ(Ship().ObjectsMover().FlightCount(), 0);
+    EXPECT_EQ(loose(), before);
+    EXPECT_EQ(Cargo(), 0);
 }
 
 TEST_F(OffersTest, TheTankerTurnsAFullHoldAway) {
