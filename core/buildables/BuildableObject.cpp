@@ -98,7 +98,7 @@ void BuildableObject::OnPayment(LoadableResourceData& line) {
 
 void BuildableObject::CompleteBuilding() {
     _isBuilded = true;
-    _curObject->OnBuilded();
+    if (_curObject) _curObject->OnBuilded();
     OnBuildCompleted.Raise();
     Save();
     AnalyticEventsSender::OnObjectBuilded((_curTraget ? _curTraget->Object() : Object()).Name());

@@ -84,6 +84,17 @@ TEST_F(BuildingsAndLevelsTest, ASiteThatHasNotLoadedYetLeavesItsRecordAlone) {
     EXPECT_TRUE(GameSaver::Save().BuildableObjectsSave.Find("Pier")->IsBuilded);
 }
 
+TEST_F(BuildingsAndLevelsTest, ASiteWithNothingToBuildCanStillBeCompleted) {
+    auto& site = Spawn([](SceneObject& object) {
+                     object.Add<BuildableObject>()._uniqueID = content::IdOf(object.AddChild("Jetty"));
+                 }).Require<BuildableObject>();
+    Frames();
+    EXPECT_FALSE(site.IsInitialized());
+    site.ForceCompleteBuilding();
+    EXPECT_TRUE(site.IsBuilded());
+    EXPECT_EQ(GameSaver::Save().BuildableObjectsSave.Find("Jetty"), nullptr);
+}
+
 TEST_F(BuildingsAndLevelsTest, ALevelBringsBetterTradeAndAQuarterAndTheNextNeedsANewStop) {
     const PortRow row = FirstWithLevels();
     StartOff(row);
@@ -147,6 +158,14 @@ TEST_F(BuildingsAndLevelsTest, ACityRaisesItsPortForFreeAndLooksTheSameAfterARes
     EXPECT_THAT(scenery, testing::AllOf(Contains("Downtown 2"), testing::Not(Contains("Downtown 1"))));
     Restart();
     EXPECT_EQ(ShownScenery(row), scenery);
+
+    // The quarter of the level before stays, and so does the removal of the one before that.
+    Of(row).Object().Parent()->Require<UpgradableCity>().ForceUpgrade();
+    const auto grown = ShownScenery(row);
+    EXPECT_THAT(grown,
+                testing::AllOf(Contains("Downtown 2"), Contains("Downtown 3"), testing::Not(Contains("Downtown 1"))));
+    Restart();
+    EXPECT_EQ(ShownScenery(row), grown);
 }
 
 TEST_F(BuildingsAndLevelsTest, APortOpensByItselfOnceItsNeighboursStand) {

@@ -114,6 +114,12 @@ TEST_F(CloudsTest, AnUnlockIsSavedAtOnceAlsoAfterTheContinentWasHidden) {
     EXPECT_EQ(Record("A").MoneyCount, 30);
     Pay("A", 70);
     EXPECT_TRUE(Record("A").IsUnlocked);
+
+    CloudPack& opensUnheard = Cloud("B");
+    part.SetActive(false);
+    opensUnheard.SilentUnlock();
+    part.SetActive(true);
+    EXPECT_TRUE(Record("B").IsUnlocked);
 }
 
 TEST_F(CloudsTest, ARecordOutOfRangeLeavesACloudThatCanStillBePaid) {

@@ -59,6 +59,20 @@ TEST_F(WorldOpeningTest, EveryCloudBecomesPayableInTurnAndEveryRewardDividesAmon
     EXPECT_EQ(Coins(), rewards);
 }
 
+TEST_F(WorldOpeningTest, ANewGameRecordsEveryCloudAsClosedWithNothingPaid) {
+    Start(SkipTutorial);
+    const auto clouds = All<CloudPack>();
+    ASSERT_FALSE(clouds.empty());
+    for (const auto& cloud : clouds) {
+        const CloudData* record = GameSaver::Save().CloudsData.Find(cloud->ID);
+        ASSERT_NE(record, nullptr) << cloud->Object().Name();
+        EXPECT_FALSE(record->IsUnlocked) << cloud->Object().Name();
+        EXPECT_EQ(record->MoneyCount, 0) << cloud->Object().Name();
+        EXPECT_EQ(cloud->MoneyHolder().CurrencyCount(), 0) << cloud->Object().Name();
+        EXPECT_EQ(cloud->ResourceLoader().CurrentCount(), 0) << cloud->Object().Name();
+    }
+}
+
 TEST_F(WorldOpeningTest, TheLastCloudDissolvesFillsTheBarAndPaysTheRewardOnce) {
     StartBeforeLastCloud(1000);
     CloudPack& cloud = CloudOf(Home().clouds.front());

@@ -29,7 +29,11 @@ CloudData& CloudsSaver::RecordOf(const CloudPack& cloud) {
 
 void CloudsSaver::Enabled() {
     if (!_isInitialized) return;
-    for (const auto& cloud : _clouds) ListenIfLocked(*cloud);
+    for (const auto& cloud : _clouds) {
+        // One that opened while this saver was away was heard by nobody.
+        if (cloud->IsUnlocked() && !RecordOf(*cloud).IsUnlocked) OnCloudUnlocked(*cloud);
+        ListenIfLocked(*cloud);
+    }
 }
 
 void CloudsSaver::Started() {
