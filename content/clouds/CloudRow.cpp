@@ -21,7 +21,7 @@ CloudRow ReadCloud(const Row& row, PartReader& part) {
     CloudRow cloud{.name = part.ReadName(row),
                    .id = row.AtLeast("id", 0),
                    .outline = ReadOutline(row),
-                   .after = row.Has("after") ? part.ReadReference(row, "after") : "",
+                   .after = row.Has("after") ? part.ReadEarlierCloud(row, "after") : "",
                    .pack = row.Get<std::string>("pack", ""),
                    .payAt = row.Get<engine::Vec2>("pay_at"),
                    .price = ReadCloudPrice(row)};

@@ -23,6 +23,9 @@ public:
     std::string ReadReference(const Row& row, std::string_view key);
     /// The same for a list of names.
     std::vector<std::string> ReadReferences(const Row& row, std::string_view key);
+    /// Reads the name of a cloud anywhere in the world, checked once all parts are read: the clouds that must open
+    /// before it lead back to open sky without coming round to one of them again.
+    std::string ReadEarlierCloud(const Row& row, std::string_view key);
     /// Fails if another cloud has that id.
     void ClaimCloudId(const Row& row, int id);
     /// Keeps trees, rocks and hills away.

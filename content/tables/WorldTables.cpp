@@ -81,6 +81,14 @@ const CloudRow* WorldTables::CloudOver(Vec2 point) const {
     return nullptr;
 }
 
+const CloudRow* WorldTables::FindCloud(std::string_view name) const {
+    for (const PartRow& part : parts) {
+        const auto found = std::ranges::find(part.clouds, name, &CloudRow::name);
+        if (found != part.clouds.end()) return &*found;
+    }
+    return nullptr;
+}
+
 const WorldTables& Tables() {
     return *shipped;
 }
@@ -112,6 +120,20 @@ std::vector<std::string> PartReader::ReadReferences(const Row& row, std::string_
     auto names = row.Get<std::vector<std::string>>(key);
     for (const std::string& name : names) CheckLater(row, key, name);
     return names;
+}
+
+std::string PartReader::ReadEarlierCloud(const Row& row, std::string_view key) {
+    auto name = row.Get<std::string>(key);
+    _world.lateChecks.emplace_back([row, key = std::string(key), name](const WorldTables& world) {
+        std::set<std::string> passed;
+        for (std::string earlier = name; !earlier.empty();) {
+            const CloudRow* cloud = world.FindCloud(earlier);
+            if (!cloud) row.Fail(key, "names no cloud: " + earlier);
+            if (!passed.insert(earlier).second) row.Fail(key, "comes round to itself by way of " + earlier);
+            earlier = cloud->after;
+        }
+    });
+    return name;
 }
 
 void PartReader::CheckLater(const Row& row, std::string_view key, std::string name) {

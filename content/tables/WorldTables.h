@@ -55,6 +55,8 @@ struct WorldTables {
     static WorldTables Load(const std::filesystem::path& folder);
     /// Null under open sky.
     const CloudRow* CloudOver(engine::Vec2 point) const;
+    /// Null if no cloud has that name.
+    const CloudRow* FindCloud(std::string_view name) const;
 };
 
 /// The shipped tables, loaded once a run.
