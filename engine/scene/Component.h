@@ -50,11 +50,11 @@ public:
     static Awaitable EndOfFrame() { return {{Wait::Kind::EndOfFrame}}; }
     static Awaitable Seconds(float seconds) { return {{Wait::Kind::Seconds, seconds}}; }
     static Awaitable RealSeconds(float seconds) { return {{Wait::Kind::RealSeconds, seconds}}; }
-    template <class Condition>
+    template <WaitCondition Condition>
     static ConditionAwaitable<Condition, true> Until(Condition condition) {
         return {condition};
     }
-    template <class Condition>
+    template <WaitCondition Condition>
     static ConditionAwaitable<Condition, false> While(Condition condition) {
         return {condition};
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <coroutine>
 #include <cstdint>
 #include <type_traits>
@@ -61,11 +62,14 @@ struct Awaitable {
     void await_resume() const {}
 };
 
+/// What a routine may wait on. GCC 12 destroys the captures of a lambda inside a co_await expression twice, so a
+/// condition holds nothing with a destructor: it captures `this` or by reference.
+template <class Condition>
+concept WaitCondition = std::is_trivially_destructible_v<Condition> && std::invocable<const Condition&>;
+
 /// Waits for a condition, asked once a frame, to give `expected`.
-template <class Condition, bool expected>
+template <WaitCondition Condition, bool expected>
 struct ConditionAwaitable {
-    // GCC 12 destroys the captures of a lambda inside a co_await expression twice.
-    static_assert(std::is_trivially_destructible_v<Condition>, "Capture `this` or by reference");
     Condition condition;
 
     bool await_ready() const { return false; }

@@ -105,5 +105,20 @@ TEST_F(RoutineTest, ASetUpCutShortBeginsAgainUntilItHasOnceFinished) {
     EXPECT_EQ(std::ranges::count(Take(), "a.Done"), 1);
 }
 
+template <class Condition>
+constexpr bool CAN_WAIT_ON = requires(Condition condition) {
+    Component::Until(condition);
+};
+
+TEST(WaitTest, AConditionThatHoldsWhatMustBeDestroyedDoesNotCompile) {
+    const std::string text;
+    const auto byReference = [&text] { return text.empty(); };
+    const auto byValue = [text] { return text.empty(); };
+    static_assert(CAN_WAIT_ON<decltype(byReference)>);
+    static_assert(CAN_WAIT_ON<bool (*)()>);
+    static_assert(!CAN_WAIT_ON<decltype(byValue)>);
+    EXPECT_TRUE(byReference() && byValue());
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "world/artifacts/GateController.h"
 
+#include "core/currency/ClampedToInt.h"
 #include "core/currency/CurrencyHolder.h"
 #include "core/loaders/ResourceLoader.h"
 #include "core/startup/GameStateController.h"
@@ -85,8 +86,8 @@ SceneObject& GateController::SocketOrFirst(std::size_t index) const {
 
 void GateController::CheckArtifactCrystals() const {
     CurrencyHolder& purse = PlayerUnit::Instance->CrystalsHolder();
-    const int missing = container->GetArtifactsCountByState(ArtifactState::Complete) -
-                        (purse.CurrencyCount() + currencyHolder->CurrencyCount());
+    const int missing = ClampedToInt(std::int64_t(container->GetArtifactsCountByState(ArtifactState::Complete)) -
+                                     purse.CurrencyCount() - currencyHolder->CurrencyCount());
     if (missing > 0) purse.AddMoney(missing);
 }
 
