@@ -11,6 +11,7 @@
 #include "offers/coins/NoCurrencyViews.h"
 #include "offers/coins/NoMoneyBoxButtonUI.h"
 #include "offers/upgrade/UpgradeShipRvOfferLogicUI.h"
+#include "presentation/markers/KeepInsideScreen.h"
 #include "presentation/tweens/AnchoredTweens.h"
 #include "presentation/tweens/RotationTweens.h"
 #include "presentation/tweens/ScaleTweens.h"
@@ -44,7 +45,9 @@ SceneObject& AddPrize(ui::Button& button) {
 }
 
 ui::Button& AddMarkerButton(WorldUIPointer& marker, std::string name) {
-    return AddVideoButton(AddMarkerBody(marker, BUTTON_SIZE), std::move(name), FILL);
+    SceneObject& body = AddMarkerBody(marker, BUTTON_SIZE);
+    body.Add<KeepInsideScreen>()._margin = MARGIN / 2;
+    return AddVideoButton(body, std::move(name), FILL);
 }
 
 ui::Text& AddCoinsText(ui::Button& button) {
