@@ -124,11 +124,12 @@ MoveAnchoredTween& AddSlide(SceneObject& object, Vec2 to, float seconds, Ease ea
 
 void AddNoCoinsText(SceneObject& hud) {
     constexpr float FLOAT_SECONDS = 1.6f;
-    ui::Text& text = AddOutlinedLabel(hud, "Not enough coins", {ui::CENTER, {0, 420}, {900, 100}}, 72, palette::GOLD);
+    // Just over the ship, under the name plate of a port it lies at.
+    ui::Text& text = AddOutlinedLabel(hud, "Not enough coins", {ui::CENTER, {0, 240}, {900, 100}}, 72, palette::GOLD);
     auto& view = text.Object().Add<NoCurrencyTextView>();
     view.enableTween = AddFade(text, 0, 1, 0.2f);
     view.animationTween = AddFade(text, 1, 0, FLOAT_SECONDS);
-    view.moveTween = AddSlide(text.Object(), {0, 520}, FLOAT_SECONDS, Ease::InQuad);
+    view.moveTween = AddSlide(text.Object(), {0, 300}, FLOAT_SECONDS, Ease::InQuad);
 
     view.enableTween->OnStart.Add(view.animationTween, &TweenBase::Stop);
     view.enableTween->OnStart.Add(view.moveTween, &TweenBase::Stop);
