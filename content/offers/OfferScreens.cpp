@@ -11,6 +11,7 @@
 #include "offers/coins/NoCurrencyViews.h"
 #include "offers/coins/NoMoneyBoxButtonUI.h"
 #include "offers/upgrade/UpgradeShipRvOfferLogicUI.h"
+#include "presentation/markers/KeepInsideScreen.h"
 #include "presentation/tweens/AnchoredTweens.h"
 #include "presentation/tweens/RotationTweens.h"
 #include "presentation/tweens/ScaleTweens.h"
@@ -44,7 +45,9 @@ SceneObject& AddPrize(ui::Button& button) {
 }
 
 ui::Button& AddMarkerButton(WorldUIPointer& marker, std::string name) {
-    return AddVideoButton(AddMarkerBody(marker, BUTTON_SIZE), std::move(name), FILL);
+    SceneObject& body = AddMarkerBody(marker, BUTTON_SIZE);
+    body.Add<KeepInsideScreen>()._margin = MARGIN / 2;
+    return AddVideoButton(body, std::move(name), FILL);
 }
 
 ui::Text& AddCoinsText(ui::Button& button) {
@@ -121,11 +124,12 @@ MoveAnchoredTween& AddSlide(SceneObject& object, Vec2 to, float seconds, Ease ea
 
 void AddNoCoinsText(SceneObject& hud) {
     constexpr float FLOAT_SECONDS = 1.6f;
-    ui::Text& text = AddOutlinedLabel(hud, "Not enough coins", {ui::CENTER, {0, 420}, {900, 100}}, 72, palette::GOLD);
+    // Just over the ship, under the name plate of a port it lies at.
+    ui::Text& text = AddOutlinedLabel(hud, "Not enough coins", {ui::CENTER, {0, 240}, {900, 100}}, 72, palette::GOLD);
     auto& view = text.Object().Add<NoCurrencyTextView>();
     view.enableTween = AddFade(text, 0, 1, 0.2f);
     view.animationTween = AddFade(text, 1, 0, FLOAT_SECONDS);
-    view.moveTween = AddSlide(text.Object(), {0, 520}, FLOAT_SECONDS, Ease::InQuad);
+    view.moveTween = AddSlide(text.Object(), {0, 300}, FLOAT_SECONDS, Ease::InQuad);
 
     view.enableTween->OnStart.Add(view.animationTween, &TweenBase::Stop);
     view.enableTween->OnStart.Add(view.moveTween, &TweenBase::Stop);

@@ -27,6 +27,9 @@ namespace {
 
 /// From a zone to its offer's button: south of it, clear of the price and of the ship.
 constexpr Vec3 BELOW_ZONE{0, 0, -125};
+/// How far west a button goes when its zone lies on the east side of a plant that may be wider than the screen, so
+/// that it grows inwards from the zone and ends beside the zone's stock counter.
+constexpr Vec3 INWARDS_OF_EAST_ZONE{-95, 0, 0};
 
 template <class T>
 T& Named(const PartScene& part, std::string_view name) {
@@ -51,7 +54,10 @@ void AddRefills(const PartScene& part) {
 void AddConverterOffer(IdleConverter& converter, int count) {
     auto& offer = converter.Object().AddChild("Offer").Add<IdleConverterRVOffer>();
     offer._containersToAddByRV = count;
-    offer._buttonTarget = AddButtonBelow<ForceConvertButtonTarget>(offer.Object(), converter.OutputZone());
+    auto& button = AddButtonBelow<ForceConvertButtonTarget>(offer.Object(), converter.OutputZone());
+    if (button.Object().Position().x > converter.Object().Position().x)
+        button.Object().SetPosition(button.Object().Position() + INWARDS_OF_EAST_ZONE);
+    offer._buttonTarget = button;
 }
 
 void AddGift(const PartScene& part, const GiftRow& gift) {

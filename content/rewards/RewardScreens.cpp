@@ -94,8 +94,8 @@ void AddRewardText(WorldOpenProgressbarUI& bar) {
     auto& slide = text.Object().Add<MoveAnchoredTween>();
     slide._duration = 0.5f;
     slide._easeType = Ease::OutBack;
-    slide._startPosition = {0, -110};
-    slide._endPosition = {0, -210};
+    slide._startPosition = {0, 190};
+    slide._endPosition = {0, 290};
     bar._moveCoinsTextTween = slide;
 
     auto& fade = text.Object().Add<TextMeshUGUIAlphaTween>();
@@ -106,7 +106,9 @@ void AddRewardText(WorldOpenProgressbarUI& bar) {
 }
 
 void MakeProgressBar(SceneObject& screen) {
-    SceneObject& object = AddElement(screen, "World opening", {ui::TOP, {0, -570}}).Object();
+    // Low on the screen, above the round buttons: the camera shows what has opened at the top.
+    constexpr float ABOVE_BUTTONS = BANNER_HEIGHT + 2 * MARGIN + 180 + 100;
+    SceneObject& object = AddElement(screen, "World opening", {ui::BOTTOM, {0, ABOVE_BUTTONS}}).Object();
     auto& bar = object.Add<WorldOpenProgressbarUI>();
     bar._delayBeforeHide = 1.9f;
     bar._delayBeforeHideCoins = 1.5f;

@@ -1,6 +1,7 @@
 #include "content/zones/Markers.h"
 
 #include "presentation/markers/ContainersPointer.h"
+#include "presentation/markers/KeepInsideScreen.h"
 #include "presentation/markers/PortNameField.h"
 #include "presentation/markers/WorldUIHandler.h"
 #include "presentation/markers/WorldUIManager.h"
@@ -55,6 +56,7 @@ PortNameField& MakeNamePlate(SceneObject& object) {
     SceneObject& body = AddMarkerBody(marker, Vec2(0));
     SceneObject& plate = AddPanel(body, "Plate", Sized(0, 0)).Object();
     AsRow(plate, 0, {30, 10});
+    plate.Add<KeepInsideScreen>()._margin = MARGIN / 2;
     marker._nameText = AddLabel(plate, "", Sized(0, 56), 44);
     marker._backgroundRect = body.Require<ui::Element>();
     return marker;
