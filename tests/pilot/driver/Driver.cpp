@@ -146,19 +146,14 @@ void Driver::TapAt(Vec2 pixel) {
 }
 
 void Driver::Drag(Vec2 distance) {
-    Swipe({{SpotOffButtons(), distance * ScriptPixel()}});
+    Swipe({{SpotOffButtons(), distance}});
 }
 
 void Driver::Pinch(float pixels) {
     const Vec2 middle = Screen::Size() / 2.f;
-    const Vec2 spread(0, pixels * ScriptPixel() / 2);
+    const Vec2 spread(0, pixels / 2);
     const Vec2 grip(0, Screen::Height() / 20 + std::max(-spread.y, 0.f));
     Swipe({{middle + grip, spread}, {middle - grip, -spread}});
-}
-
-float Driver::ScriptPixel() {
-    constexpr float SCRIPT_HEIGHT = 1080;
-    return Screen::Height() / SCRIPT_HEIGHT;
 }
 
 void Driver::Swipe(const std::vector<std::pair<Vec2, Vec2>>& strokes) {

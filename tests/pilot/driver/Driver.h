@@ -42,9 +42,9 @@ public:
     /// A screen element, by the name of its object or by its text.
     void Tap(std::string_view name);
     void Tap(const engine::SceneObject& element);
-    /// In pixels of a screen 1080 high, x to the right and y upward, so that it moves the map alike at every size.
+    /// In pixels, x to the right and y upward.
     void Drag(engine::Vec2 distance);
-    /// Spreads two fingers by that many pixels of a screen 1080 high, or closes them if it is negative.
+    /// Spreads two fingers by that many pixels, or closes them if it is negative.
     void Pinch(float pixels);
     /// Answers or closes whatever keeps a finger from the stick: the consent dialog, an advert, a window.
     void ClearScreen();
@@ -60,8 +60,6 @@ public:
     engine::DrawStats Shot(const std::filesystem::path& file);
 
 private:
-    /// What one pixel of a script is on this screen.
-    static float ScriptPixel();
     void TapAt(engine::Vec2 pixel);
     /// Moves each finger from where it is put down by its stroke, over a moment, and lifts it.
     void Swipe(const std::vector<std::pair<engine::Vec2, engine::Vec2>>& strokes);
