@@ -95,9 +95,10 @@ Counters AddCounters(SceneObject& hud) {
 void AddProfitLabel(SceneObject& hud) {
     ui::Text& label = AddOutlinedLabel(hud, "", Sized(900, 110), 76);
 
+    // Clear of the coins that count up over the ship at the middle of the screen.
     auto& rise = label.Object().Add<MoveAnchoredTween>();
-    rise._startPosition = {0, 230};
-    rise._endPosition = {0, 380};
+    rise._startPosition = {0, 320};
+    rise._endPosition = {0, 460};
     rise._duration = 2;
     rise._easeType = Ease::OutCubic;
 

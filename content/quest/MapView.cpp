@@ -6,7 +6,9 @@
 #include "content/tables/WorldTables.h"
 #include "content/widgets/Widgets.h"
 #include "core/ports/Port.h"
+#include "presentation/behaviours/SimpleTimer.h"
 #include "presentation/camera/CameraController.h"
+#include "presentation/tweens/ScaleTweens.h"
 #include "presentation/upgrades/UIEventHandler.h"
 #include "ship/units/PlayerUnit.h"
 #include "world/map/GlobalMapButtons.h"
@@ -131,6 +133,16 @@ void AddMapScreen(SceneObject& scene) {
     const Box besideButton{ui::BOTTOM_RIGHT, {-MARGIN, MAP_BUTTON.offset.y + 40}, {780, 96}};
     SceneObject& help = AddBox(shown, "Help", besideButton, palette::INK, 48).Object();
     AddLabel(help, "Drag to move, pinch or scroll to zoom", Inset(20), 38, palette::PAPER);
+    // Once read it would only lie over the labels along the bottom.
+    auto& popUp = help.Add<ChangeScaleTween>();
+    popUp._overrideCurrentScale = popUp._executeOnEnable = true;
+    popUp._targetScale = Vec3(1);
+    popUp._duration = 0.3f;
+    popUp._easeType = Ease::OutBack;
+    auto& linger = help.Add<SimpleTimer>();
+    linger._activateOnEnable = linger._unscaledTime = true;
+    linger.TargetTimeValue = 5;
+    linger.OnTimeEnd.Add(&popUp, [&popUp] { popUp.Execute(false); });
     AddIconButton(shown, "Close", "close", MAP_BUTTON, palette::RED).Object().Add<GlobalMapStateButton>();
 }
 

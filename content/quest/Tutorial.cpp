@@ -196,15 +196,15 @@ void MakeTutorial(const PartScene& part, const TutorialRow& row) {
 
     AddSteering(logic, steps, row.firstMark);
     addLoading("Tutorial: load", {cargo, "Load cargo at " + row.loadAt,
-                                  "Sail into the ring and let go.<br>Wait there until your hold is full."});
+                                  "Sail onto the frame and let go.<br>Wait there until your hold is full."});
     addSelling("Tutorial: sell", {"coin", "Sell it at " + row.sellAt,
-                                  "Follow the arrow up the coast,<br>then let go in the ring to sell it all."});
+                                  "Follow the arrow up the coast,<br>then let go on the frame to sell it all."});
 
     CloudPack& cloud = *part.clouds.at(row.cloud);
     EndOnceOpen(logic,
                 steps.AddMarked("Tutorial: open a cloud", cloud.Object().Position(),
                                 {"cloud-open", "Clear the clouds",
-                                 "Stop in the ring to pay with coins.<br>Short of coins? Ship another load."},
+                                 "Stop on the frame to pay with coins.<br>Short of coins? Ship another load."},
                                 1.45f),
                 cloud);
 
