@@ -109,13 +109,17 @@ std::set<std::string> FinishedIn(const json& save) {
 }
 
 TEST_F(PilotTest, KilledAtAnyMomentItStartsAgainFromAWholeSaveWithAllItHadFinished) {
+    constexpr auto npos = std::string::npos;
     Rng rng(3);
     const auto saves = dataFolder.Path() / "data" / "Prog";
     std::set<std::string> finished, first;
-    for (int kill = 0; kill < (test::IS_SANITIZED ? 4 : 12) && !HasFailure(); ++kill) {
+    for (int kill = 0; kill < (test::IS_SANITIZED ? 5 : 12) && !HasFailure(); ++kill) {
         // Some die while loading, most while playing, and some while writing.
         Process player = Pilot("play\n");
-        std::this_thread::sleep_for(std::chrono::duration<float>(rng.Range(0.2f, 4.f)));
+        if (kill % 4 != 3) {
+            ASSERT_TRUE(test::Eventually([&] { return player.Errors().find("World parts is loaded") != npos; }));
+        }
+        std::this_thread::sleep_for(std::chrono::duration<float>(rng.Range(0.f, test::IS_SANITIZED ? 10.f : 3.f)));
         player.Signal(SIGKILL);
         ASSERT_EQ(player.Wait(), 128 + SIGKILL) << player.Errors();
 
