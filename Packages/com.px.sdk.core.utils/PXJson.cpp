@@ -1,5 +1,6 @@
 #include "Packages/com.px.sdk.core.utils/PXJson.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 

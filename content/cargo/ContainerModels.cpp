@@ -1,5 +1,7 @@
 #include "content/cargo/ContainerModels.h"
 
+#include <functional>
+
 #include "engine/base/RunLocal.h"
 #include "engine/render/MeshBuilder.h"
 

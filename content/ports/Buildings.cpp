@@ -221,7 +221,7 @@ Vec3 Windmill(MeshBuilder mesh, const Style& style) {
 }
 
 Vec3 Fort(MeshBuilder mesh, const Style& style) {
-    constexpr Color SANDSTONE = Rgb(0xDDC79B);
+    static constexpr Color SANDSTONE = Rgb(0xDDC79B);
     const Vec3 walls{32, 15, 32}, keep{16, 36, 16};
     mesh.Box({}, walls, SANDSTONE).Box({}, keep, Shade(SANDSTONE, 1.05f));
     Battlements(mesh, walls, SANDSTONE);

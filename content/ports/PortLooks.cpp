@@ -134,8 +134,9 @@ void PortLooks::FindLots() {
     std::vector<std::pair<float, Vec2>> ranked;
     const int columns = int(_layout.QuayLength() / LOT) + 4;
     for (int index = 0; index < columns * LOT_ROWS; ++index) {
-        const Vec2 lot{LOT * (float(index % columns) - float(columns - 1) / 2),
-                       PortLayout::QUAY_BACK - LOT * (float(index / columns) + 0.5f)};
+        const Vec2 lot{
+            LOT * (float(index % columns) - float(columns - 1) / 2),
+            PortLayout::QUAY_BACK - LOT * (float(index / columns) + 0.5f)};  // NOLINT(bugprone-integer-division)
         if (Tables().geography.DistanceToLand(_row.site.ToMap(lot)) > -(BEACH_WIDTH + LOT * 0.6f)) continue;
         // A town spreads from behind its office, along the quay sooner than inland.
         ranked.emplace_back(glm::length(Vec2(0.3f * (lot.x - _layout.OfficeX()), lot.y)) + _rng.Range(0.f, 30.f), lot);

@@ -64,7 +64,7 @@ PortRow ReadPort(const Row& row, PartReader& part) {
 }  // namespace
 
 std::vector<PortRow> ReadPorts(const Row& file, PartReader& part) {
-    const std::vector<PortRow> ports = file.ReadEach("port", ReadPort, part);
+    std::vector<PortRow> ports = file.ReadEach("port", ReadPort, part);
     for (std::size_t i = 0; i < ports.size(); ++i) {
         for (const std::string& name : ports[i].builtAfter) {
             const auto isIt = [&](const PortRow& other) { return other.site.name == name && !other.build.empty(); };

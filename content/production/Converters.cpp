@@ -168,7 +168,10 @@ private:
     /// A refinery's tanks stand on both sides of its plant in turn; a well's in a row.
     SceneObject& AddTank(int level) const {
         const bool isWest = _row.input && level % 2 == 0;
-        const float x = _row.input ? (isWest ? -1.f : 1.f) * (74 + 46 * float(level / 2)) : 46 * float(level) - 36;
+        // A pair of tanks to each level, one on either side.
+        const float x = _row.input
+                            ? (isWest ? -1.f : 1.f) * (74 + 46 * float(level / 2))  // NOLINT(bugprone-integer-division)
+                            : 46 * float(level) - 36;
         const Color band = CargoColor(isWest ? _row.input->cargo : _row.output.cargo);
         Scenery tank(_plant.Works());
         return tank.Place({x, 50}, 0, [&](MeshBuilder mesh) { return oil::Tank(mesh, band); }).Finish("Tank");

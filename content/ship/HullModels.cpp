@@ -1,5 +1,7 @@
 #include "content/ship/HullModels.h"
 
+#include <functional>
+
 #include "content/Palette.h"
 #include "content/cargo/ContainerModels.h"
 #include "engine/base/RunLocal.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/base/Asset.h"
 #include "engine/render/Mesh.h"
 

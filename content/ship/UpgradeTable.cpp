@@ -34,12 +34,12 @@ SpeedUpgradeSettings ReadSpeeds(const Row& upgrade) {
 
 UpgradeTable ReadUpgrades(const Row& file) {
     const Row length = file.Table("length"), height = file.Table("height");
-    const UpgradeTable table{.rows = length.AtLeast("rows", 1),
-                             .layers = height.AtLeast("layers", 1),
-                             .specialCargoLevel = length.AtLeast("special_cargo_level", 0),
-                             .length = MakeAsset(LengthUpgradeSettings{ReadPrices(length)}),
-                             .height = MakeAsset(HeightUpgradeSettings{ReadPrices(height)}),
-                             .speed = MakeAsset(ReadSpeeds(file.Table("speed")))};
+    UpgradeTable table{.rows = length.AtLeast("rows", 1),
+                       .layers = height.AtLeast("layers", 1),
+                       .specialCargoLevel = length.AtLeast("special_cargo_level", 0),
+                       .length = MakeAsset(LengthUpgradeSettings{ReadPrices(length)}),
+                       .height = MakeAsset(HeightUpgradeSettings{ReadPrices(height)}),
+                       .speed = MakeAsset(ReadSpeeds(file.Table("speed")))};
     if (table.MostRows() > ContainersManager::C_MAXSIZE_Z) length.Fail("prices", "would make the hold too long");
     if (table.MostLayers() > ContainersManager::C_MAXSIZE_Y) height.Fail("prices", "would make the hold too high");
     if (table.rows + table.specialCargoLevel > table.MostRows()) length.Fail("special_cargo_level", "is never reached");

@@ -1,6 +1,7 @@
 #include "content/sounds/Track.h"
 
 #include <complex>
+#include <span>
 
 namespace content::sounds {
 

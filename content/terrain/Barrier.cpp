@@ -31,7 +31,7 @@ float RoomInside(std::span<const Vec2> outline, Vec2 from, Vec2 inwards) {
 SceneObject& AddBarrier(SceneObject& parent, std::span<const Vec2> outline) {
     SceneObject& barrier = parent.AddChild("Barrier").SetLayer(OBSTACLE_LAYER);
     for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        const Vec2 &a = outline[i], &b = outline[(i + 1) % outline.size()];
         const Vec2 inwards = Normalized(Vec2(a.y - b.y, b.x - a.x));
         const float depth =
             std::min(RoomInside(outline, Lerp(a, b, 0.2f), inwards), RoomInside(outline, Lerp(a, b, 0.8f), inwards));

@@ -34,7 +34,7 @@ Look LookOf(LandRow::Kind kind) {
 polygon::Outline Subdivided(const polygon::Outline& coast, const Rect& seen) {
     polygon::Outline fine;
     for (std::size_t i = 0; i < coast.size(); ++i) {
-        const Vec2 a = coast[i], b = coast[(i + 1) % coast.size()];
+        const Vec2 &a = coast[i], &b = coast[(i + 1) % coast.size()];
         const int pieces = seen.Contains((a + b) / 2.f) ? std::max(int(glm::distance(a, b) / STRIDE), 1) : 1;
         for (int piece = 0; piece < pieces; ++piece) fine.push_back(Lerp(a, b, float(piece) / float(pieces)));
     }

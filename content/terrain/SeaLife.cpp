@@ -111,7 +111,7 @@ void Sandbank(MeshBuilder& mesh) {
     mesh.Loft(outer, inner, WithAlpha(SAND, 0), SAND).Polygon(top, 0, SAND);
     for (int clump = 0; clump < 9; ++clump) {
         const Vec2 at = rng.InsideUnitCircle() * Vec2(74, 44);
-        const Color color = CORALS[std::size_t(clump) % CORALS.size()];
+        const Color& color = CORALS[std::size_t(clump) % CORALS.size()];
         for (int head = 0; head < 3; ++head)
             mesh.Ring(AtHeight(at + rng.OnUnitCircle() * 5.5f), 0, rng.Range(2.5f, 5.5f), color, color, 6);
     }

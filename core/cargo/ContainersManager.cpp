@@ -13,7 +13,7 @@ bool IsInside(Int3 index, Int3 size) {
 }
 
 std::size_t CellOf(Int3 index) {
-    return std::size_t((index.x * MAX_SIZE.y + index.y) * MAX_SIZE.z + index.z);
+    return (std::size_t(index.x) * MAX_SIZE.y + std::size_t(index.y)) * MAX_SIZE.z + std::size_t(index.z);
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ ContainerPlaceholder* ContainersManager::PlaceholderAt(Int3 index) const {
 }
 
 void ContainersManager::GetPlaceholders() {
-    _placeholders.assign(std::size_t(MAX_SIZE.x * MAX_SIZE.y * MAX_SIZE.z), {});
+    _placeholders.assign(std::size_t(MAX_SIZE.x) * MAX_SIZE.y * MAX_SIZE.z, {});
     _emptyCount = _containersTotalCount = 0;
     _containerCounts = {};
     _size = glm::clamp(_size, Int3(0), MAX_SIZE);

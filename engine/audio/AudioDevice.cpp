@@ -1,6 +1,8 @@
 #include "engine/audio/AudioDevice.h"
 
 #define AL_ALEXT_PROTOTYPES
+#include <span>
+
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>

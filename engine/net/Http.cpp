@@ -1,6 +1,8 @@
 #include "engine/net/Http.h"
 
+#include <algorithm>
 #include <cctype>
+#include <functional>
 #include <list>
 #include <mutex>
 #include <thread>

@@ -22,9 +22,9 @@ enum Attribute : GLuint { POSITION, NORMAL, COLOR, POSE_X, POSE_Y, POSE_Z, TINT,
 template <class Record>
 void Describe(GLuint attribute, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(attribute);
-    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes offsets as pointers.
-    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Record),
-                          reinterpret_cast<const void*>(offset));
+    // GL takes offsets as pointers.
+    const auto* pointer = reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
+    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Record), pointer);
 }
 
 template <class Record>

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 namespace engine {
 namespace {
@@ -22,6 +24,18 @@ Int2 TallestThatFits() {
     // Leaves room for a title bar.
     const float height = std::min(float(display.h) * 0.93f, float(display.w) / PREFERRED);
     return Int2(Vec2(height * PREFERRED, height));
+}
+
+/// Every shared library loaded so far keeps loaded until the process ends. The GL drivers that a window brings are
+/// not unloaded with it, and so are not read from disk again for the next window, and what they allocated stays
+/// reachable for a leak checker.
+void KeepLibrariesLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            if (*library->dlpi_name) dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
 }
 
 }  // namespace
@@ -63,6 +77,7 @@ Window::Window(const WindowOptions& options)
     if (!_context) Fail("OpenGL ES 3.0 is not available");
     SDL_SetWindowMinimumSize(_window.get(), SMALLEST.x, SMALLEST.y);
     SDL_GL_SetSwapInterval(1);
+    KeepLibrariesLoaded();
     _graphics.emplace();
 }
 

@@ -35,6 +35,7 @@ void DrawList::AddQuad(const std::array<FlatVertex, 4>& corners) {
 
 std::vector<const DrawList::Batch*> DrawList::SortedBatches() const {
     std::vector<const Batch*> sorted;
+    sorted.reserve(_batches.size());
     for (const auto& [key, batch] : _batches) sorted.push_back(&batch);
     std::ranges::stable_sort(sorted, {}, [](const Batch* batch) {
         return std::pair(batch->material->blend != Material::Blend::Opaque, batch->material->order);

@@ -1,5 +1,6 @@
 #include "engine/render/Font.h"
 
+#include <span>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -12,7 +13,7 @@ namespace {
 constexpr int FIELD_EM = 48;
 constexpr int OVERSAMPLING = 3;
 constexpr int RASTER_EM = FIELD_EM * OVERSAMPLING;
-constexpr int RASTER_REACH = int(Font::FIELD_REACH * RASTER_EM + 0.5f);
+constexpr int RASTER_REACH = int(Font::FIELD_REACH * RASTER_EM + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
 
 class Typeface {
 public:

@@ -42,7 +42,7 @@ Outline Anticlockwise(std::span<const Vec2> outline) {
 bool Contains(std::span<const Vec2> outline, Vec2 point) {
     bool isInside = false;
     for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 a = outline[i], b = After(outline, i);
+        const Vec2 &a = outline[i], &b = After(outline, i);
         if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (b.x - a.x) * (point.y - a.y) / (b.y - a.y))
             isInside = !isInside;
     }

@@ -1,6 +1,8 @@
 #include "engine/ui/TextLayout.h"
 
 #include <charconv>
+#include <map>
+#include <span>
 
 #include <utf8proc.h>
 

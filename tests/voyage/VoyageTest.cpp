@@ -2,6 +2,7 @@
 
 #include "tests/pilot/GameTest.h"
 #include "tests/pilot/player/Player.h"
+#include "tests/support/Sanitizers.h"
 
 namespace {
 
@@ -19,18 +20,22 @@ TEST_F(VoyageTest, ASensiblePlayerWhoStopsNowAndThenOpensTheWholeWorldAtAGoodPac
     EXPECT_LT(spell.firstCloud.value_or(HOUR), 2 * MINUTE);
     EXPECT_LT(spell.firstUpgrade.value_or(HOUR), 4 * MINUTE);
 
+    // Under a sanitizer the voyage is cut short after a restart and one more spell.
+    const double longest = test::IS_SANITIZED ? 30 * MINUTE : 3 * HOUR;
     double played = spell.seconds, longestWait = spell.longestWait;
-    while (!spell.finished && played < 3 * HOUR) {
+    while (!spell.finished && played < longest) {
         timeline << "Restart\n";
         Restart(MINUTE);
         spell = pilot::Play(*player, 25 * MINUTE, timeline);
         played += spell.seconds;
         longestWait = std::max(longestWait, spell.longestWait);
     }
-    EXPECT_TRUE(spell.finished);
-    EXPECT_GT(played, 1.5 * HOUR);
-    EXPECT_LT(played, 3 * HOUR);
     EXPECT_LT(longestWait, 5 * MINUTE);
+    if (!test::IS_SANITIZED) {
+        EXPECT_TRUE(spell.finished);
+        EXPECT_GT(played, 1.5 * HOUR);
+        EXPECT_LT(played, 3 * HOUR);
+    }
     if (HasFailure()) std::cout << timeline.str();
 }
 

@@ -21,7 +21,9 @@ Routine UnlockedCityEventSender::FollowCloud() {
 }
 
 void UnlockedCityEventSender::SendUnlcokedCityEvent() const {
-    ++GameSaver::Save().UnlockedCitiesCount;
+    // A damaged save may already hold the highest count there is.
+    int& count = GameSaver::Save().UnlockedCitiesCount;
+    if (count < std::numeric_limits<int>::max()) ++count;
     GameSaver::SaveChanged();
     AnalyticEventsSender::OnCityUnlocked();
     AnalyticEventsSender::OnCityUnlocked(Object().Name());

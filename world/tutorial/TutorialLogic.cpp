@@ -1,5 +1,7 @@
 #include "world/tutorial/TutorialLogic.h"
 
+#include <span>
+
 #include "core/cargo/ContainersManager.h"
 #include "core/log/AnalyticEventsSender.h"
 #include "core/save/GameSaver.h"

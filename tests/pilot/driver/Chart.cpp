@@ -14,6 +14,8 @@ using namespace engine;
 namespace {
 
 constexpr float CELL_SIZE = 30;
+/// Each field takes four bytes a cell, and a voyage asks for some hundreds of goals.
+constexpr std::size_t MOST_FIELDS = 64;
 /// Open water around the outermost obstacles.
 constexpr float MARGIN = 300;
 constexpr int CELLS_IN_SIGHT = 24;
@@ -141,9 +143,14 @@ Vec2 Chart::Seaward(Vec2 from) const {
 }
 
 const Chart::Field& Chart::FieldTo(Cell goal) {
-    Field& field = _fields[goal];
-    if (field.empty()) field = Flood(goal);
-    return field;
+    auto kept = _fields.find(goal);
+    if (kept == _fields.end()) {
+        if (_fields.size() >= MOST_FIELDS)
+            _fields.erase(std::ranges::min_element(_fields, {}, [](const auto& each) { return each.second.lastUse; }));
+        kept = _fields.emplace(goal, KeptField{Flood(goal)}).first;
+    }
+    kept->second.lastUse = ++_uses;
+    return kept->second.costs;
 }
 
 /// Dijkstra's search outward from the goal, with one bucket for each cost.

@@ -59,7 +59,13 @@ private:
     engine::Int2 _size{0};
     /// How many times its length it costs to cross each cell.
     std::vector<std::uint8_t> _tolls;
-    std::unordered_map<Cell, Field> _fields;
+    struct KeptField {
+        Field costs;
+        std::uint64_t lastUse = 0;
+    };
+    /// For the goals used last.
+    std::unordered_map<Cell, KeptField> _fields;
+    std::uint64_t _uses = 0;
 };
 
 }  // namespace pilot
