@@ -53,7 +53,7 @@ struct DeviceMesh {
         glBindVertexArray(layout.Name());
         Fill(GL_ARRAY_BUFFER, vertices, mesh->vertices, GL_STATIC_DRAW);
         Describe<Vertex>(POSITION, 3, GL_FLOAT, offsetof(Vertex, position));
-        Describe<Vertex>(NORMAL, 3, GL_FLOAT, offsetof(Vertex, normal));
+        Describe<Vertex>(NORMAL, 4, GL_INT_2_10_10_10_REV, offsetof(Vertex, normal));
         Describe<Vertex>(COLOR, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
         glBindBuffer(GL_ARRAY_BUFFER, instances.Name());
         for (GLuint attribute = POSE_X; attribute <= TINT; ++attribute) {

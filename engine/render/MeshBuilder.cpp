@@ -205,7 +205,7 @@ MeshBuilder& MeshBuilder::Append(const Mesh& other, Color tint) {
     const auto first = std::uint32_t(_mesh->vertices.size());
     const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(_pose)));
     for (const Vertex& vertex : other.vertices) {
-        AddVertex(Vec3(_pose * Vec4(vertex.position, 1)), glm::normalize(turn * vertex.normal),
+        AddVertex(Vec3(_pose * Vec4(vertex.position, 1)), glm::normalize(turn * Vec3(vertex.normal)),
                   Color(vertex.color) / 255.f * tint);
     }
     const auto start = std::ssize(_mesh->indices);

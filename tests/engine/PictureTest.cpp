@@ -136,8 +136,16 @@ TEST(MeshTest, SolidsFaceOutwardsAlsoWhenMirrored) {
             .Prism(square, -1, 1, WHITE, WHITE)
             .Beam(-RIGHT, RIGHT, 1, WHITE);
         const Asset<Mesh> solid = mesh.Finish();
-        for (const Vertex& vertex : solid->vertices) ASSERT_GT(glm::dot(vertex.normal, vertex.position), 0);
+        for (const Vertex& vertex : solid->vertices) ASSERT_GT(glm::dot(Vec3(vertex.normal), vertex.position), 0);
     }
+}
+
+TEST(MeshTest, ANormalKeepsItsDirectionInThirtyTwoBits) {
+    for (const Vec3& normal : {UP, -UP, RIGHT, -RIGHT, FORWARD, -FORWARD, glm::normalize(Vec3(-1, 2, -3))}) {
+        const Vec3 kept = PackedNormal(normal);
+        EXPECT_LT(glm::distance(kept, normal), 0.004f) << normal.x << " " << normal.y << " " << normal.z;
+    }
+    EXPECT_EQ(Vec3(PackedNormal(Vec3(-7, 0, 7))), Vec3(-1, 0, 1)) << "beyond a unit, each axis stops at one";
 }
 
 TEST(MeshTest, AConcaveOutlineIsCoveredExactly) {
