@@ -7,6 +7,7 @@
 #include "core/profit/ProfitView.h"
 #include "presentation/hud/ContainerCountsList.h"
 #include "presentation/hud/CurrencyWidgets.h"
+#include "presentation/markers/KeepInsideScreen.h"
 #include "presentation/tweens/AnchoredTweens.h"
 #include "presentation/tweens/EnableObjectTweens.h"
 #include "presentation/tweens/ScaleTweens.h"
@@ -86,6 +87,7 @@ ContainerCountsList& AddCargoList(SceneObject& column) {
 Counters AddCounters(SceneObject& hud) {
     SceneObject& column = AddElement(hud, "Counters", {ui::TOP_LEFT, {MARGIN, -MARGIN}}).Object();
     AsColumn(column, 18).alignment = ui::TOP_LEFT;
+    column.Add<ClearOfMarkers>();
 
     SceneObject& coinIcon = AddBalance(column, "Coins", CurrencyType::Coin, 108);
     AddCrystals(column);

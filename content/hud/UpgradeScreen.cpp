@@ -6,6 +6,7 @@
 #include "presentation/camera/CameraController.h"
 #include "presentation/hud/ContainerCountsList.h"
 #include "presentation/hud/ShipInfo.h"
+#include "presentation/markers/KeepInsideScreen.h"
 #include "presentation/tweens/EnableObjectTweens.h"
 #include "presentation/tweens/ScaleTweens.h"
 #include "presentation/upgrades/UIEventHandler.h"
@@ -144,6 +145,7 @@ SceneObject& AddOpener(SceneObject& hud, UpgradeSystemUI& screen, UIEventHandler
         AddElement(hud, "Upgrades corner", {ui::BOTTOM_RIGHT, {-MARGIN, BANNER_HEIGHT + MARGIN}, Vec2(180)}).Object();
     ui::Button& button = AddIconButton(AddUnlessInBattle(opener, battleEvents), "Upgrades", "upgrades", FILL);
     button.OnClick.Add(&screen, &UpgradeSystemUI::EnableScreen);
+    button.Object().Add<ClearOfMarkers>();
     screen._upgradeMenuButtonScaleTween = AddPulse(button.Object(), 1.18f);
     return opener;
 }

@@ -39,8 +39,8 @@ namespace {
 
 constexpr float OPEN_ANGLE = 108, LID_SECONDS = 0.4f;
 constexpr float FRAME_SIZE = 110;
-/// A chest lies beyond its zone, where the ship does not hide it.
-constexpr Vec3 BEYOND_ZONE{0, 0, 100};
+/// A chest lies beyond its zone, where the bow of a ship in the zone does not hide it.
+constexpr Vec3 BEYOND_ZONE{0, 0, 170};
 /// From a chest to its label or button.
 constexpr Vec3 OVERHEAD{0, 95, 60};
 

@@ -8,6 +8,7 @@
 #include "core/ports/Port.h"
 #include "presentation/behaviours/SimpleTimer.h"
 #include "presentation/camera/CameraController.h"
+#include "presentation/markers/KeepInsideScreen.h"
 #include "presentation/tweens/ScaleTweens.h"
 #include "presentation/upgrades/UIEventHandler.h"
 #include "ship/units/PlayerUnit.h"
@@ -130,10 +131,10 @@ void AddMapScreen(SceneObject& scene) {
     listener.onEnableMap.Add(&shown, [&shown] { shown.SetActive(true); });
     listener.onDisableMap.Add(&shown, [&shown] { shown.SetActive(false); });
 
-    const Box besideButton{ui::BOTTOM_RIGHT, {-MARGIN, MAP_BUTTON.offset.y + 40}, {780, 96}};
-    SceneObject& help = AddBox(shown, "Help", besideButton, palette::INK, 48).Object();
+    // At the top, which the counters leave free while the map shows, rather than over the ports along the bottom.
+    SceneObject& help = AddBox(shown, "Help", {ui::TOP, {0, -MARGIN}, {780, 96}}, palette::INK, 48).Object();
     AddLabel(help, "Drag to move, pinch or scroll to zoom", Inset(20), 38, palette::PAPER);
-    // Once read it would only lie over the labels along the bottom.
+    // Once read it would only lie over the labels.
     auto& popUp = help.Add<ChangeScaleTween>();
     popUp._overrideCurrentScale = popUp._executeOnEnable = true;
     popUp._targetScale = Vec3(1);
@@ -176,7 +177,9 @@ void MakeMap(SceneObject& scene, SceneObject& hud, UIEventHandler& battleEvents)
     AddMapScreen(scene);
 
     SceneObject& corner = AddUnlessInBattle(AddElement(hud, "Map corner", MAP_BUTTON).Object(), battleEvents);
-    AddIconButton(corner, "Map", "map", FILL).Object().Add<GlobalMapStateButton>().isEnable = true;
+    SceneObject& button = AddIconButton(corner, "Map", "map", FILL).Object();
+    button.Add<GlobalMapStateButton>().isEnable = true;
+    button.Add<ClearOfMarkers>();
     hud.Add<GlobalMapActivationCanvasHandler>();
     battleEvents.OnDiscardButtonsOnBattle.Add(&map, [&map] { map.SetMapState(false); });
 }

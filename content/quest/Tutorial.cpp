@@ -18,6 +18,7 @@
 #include "core/ports/PortSellZone.h"
 #include "core/startup/Installers.h"
 #include "presentation/behaviours/SimpleTimer.h"
+#include "presentation/markers/KeepInsideScreen.h"
 #include "presentation/tweens/AnchoredTweens.h"
 #include "presentation/tweens/ScaleTweens.h"
 #include "presentation/upgrades/UpgradeSystemUI.h"
@@ -101,6 +102,7 @@ private:
         SceneObject& card = AddElement(_screen, "Hint", FILL).Object().SetActive(false);
         SceneObject& panel = AddPanel(card, "Card", {ui::TOP, {}, {900, 176}}).Object();
         panel.Require<ui::Element>().SetPivot(ui::CENTER).SetAnchoredPosition({0, -360});
+        panel.Add<ClearOfMarkers>();
         SceneObject& disc = AddBox(panel, "Disc", {ui::LEFT, {22, 0}, Vec2(130)}, palette::MIST, 65).Object();
         AddIcon(disc, hint.icon, Inset(18));
         AddLabel(panel, hint.title, {ui::TOP_LEFT, {174, -10}, {710, 64}}, 52).alignment = ui::LEFT;

@@ -3,6 +3,7 @@
 #include "content/widgets/Widgets.h"
 #include "engine/system/Application.h"
 #include "presentation/debug/DebugModeActivator.h"
+#include "presentation/markers/KeepInsideScreen.h"
 #include "presentation/screen/CanvasBehaviours.h"
 #include "presentation/settings/SettingsMenu.h"
 #include "presentation/settings/SliderToggle.h"
@@ -108,8 +109,10 @@ void MakeSettings(SceneObject& scene, SceneObject& hud, game::DebugModeActivator
 
     SceneObject& safeArea = AddElement(hud, "SafeArea", FILL).Object();
     safeArea.Add<game::RenderZone>();
-    AddIconButton(safeArea, "SettingsButton", "settings", {ui::TOP_RIGHT, Vec2(-MARGIN), Vec2(132)})
-        .OnClick.Add(&menu, [&menu] { menu.SetWindowState(true); });
+    ui::Button& opener =
+        AddIconButton(safeArea, "SettingsButton", "settings", {ui::TOP_RIGHT, Vec2(-MARGIN), Vec2(132)});
+    opener.OnClick.Add(&menu, [&menu] { menu.SetWindowState(true); });
+    opener.Object().Add<game::ClearOfMarkers>();
 
     using Activator = game::DebugModeActivator;
     AddHiddenSpot(panel, "FirstSpot", ui::BOTTOM_LEFT).OnClick.Add(&developerPanel, &Activator::AddTapOnFirstPoint);

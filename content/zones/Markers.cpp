@@ -32,6 +32,7 @@ ContainersPointer& MakeStockMarker(SceneObject& object) {
     auto& marker = object.Add<ContainersPointer>();
     SceneObject& body = AddMarkerBody(marker, Vec2(DISC));
     SceneObject& disc = AddPanel(body, "Disc", FILL, DISC).Object();
+    disc.Add<KeepInsideScreen>()._margin = MARGIN / 2;
 
     ui::Image& ring = AddBox(disc, "Timer", Inset(3), palette::GREEN, DISC);
     ring.fill = ui::Image::Fill::Radial;
@@ -65,7 +66,10 @@ PortNameField& MakeNamePlate(SceneObject& object) {
 }  // namespace
 
 ui::Element& AddMarkerArea(SceneObject& screen, std::string name) {
-    return AddElement(screen, std::move(name), FILL);
+    // Above the advert strip, which would hide a marker's lower half.
+    return AddElement(screen, std::move(name), FILL)
+        .SetSizeDelta({0, -BANNER_HEIGHT})
+        .SetAnchoredPosition({0, BANNER_HEIGHT / 2});
 }
 
 SceneObject& AddMarkerBody(WorldUIPointer& marker, Vec2 size) {

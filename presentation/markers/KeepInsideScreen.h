@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/RunLocal.h"
 #include "engine/scene/Component.h"
 
 namespace engine::ui {
@@ -8,12 +9,27 @@ class Element;
 
 namespace game {
 
-/// Slides the body of a marker sideways, off its anchor, as far as it takes to keep it whole inside the marker area,
-/// so that a name or a button near the edge of the screen is not cut. It belongs within the marker's object.
+/// A control of the screen, such as a button or a card, that markers slide off so that no name lies under it.
+/// It belongs with the control's element.
+class ClearOfMarkers : public engine::Component {
+public:
+    /// Those that are showing, in screen pixels.
+    static std::vector<engine::Rect> ShownRects();
+
+private:
+    void Created() override;
+
+    static inline engine::RunLocal<std::vector<engine::Ref<ClearOfMarkers>>> _all;
+    engine::Ref<engine::ui::Element> _element;
+};
+
+/// Slides the body of a marker off its anchor, as far as it takes to keep it whole inside the marker area and clear
+/// of the controls on the screen, so that a name or a button near the edge of the screen is not cut or covered. It
+/// belongs within the marker's object.
 class KeepInsideScreen : public engine::Component {
 public:
     // Designer data
-    /// The least room between the body and the edge of the area.
+    /// The least room between the body and the edge of the area, or a control.
     float _margin = 0;
 
 private:

@@ -25,6 +25,16 @@ Routine WorldUIManager::Initialize() {
 void WorldUIManager::Frame() {
     // The window can be resized at any time.
     *_markerArea = _screenRectTransform->LocalRect();
+    *_markerAreaInPixels = _screenRectTransform->ScreenRect();
+}
+
+Rect WorldUIManager::FromPixels(const Rect& pixels) {
+    const Rect& area = *_markerArea;
+    const Rect& seen = *_markerAreaInPixels;
+    if (seen.width <= 0 || seen.height <= 0) return {};
+    const Vec2 scale = area.Size() / seen.Size();
+    return Rect::Between(area.Min() + (pixels.Min() - seen.Min()) * scale,
+                         area.Min() + (pixels.Max() - seen.Min()) * scale);
 }
 
 void WorldUIManager::InitNewContainerPointer(ContainerPointerTarget& containerTarget) {

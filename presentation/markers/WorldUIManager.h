@@ -28,6 +28,8 @@ public:
     static bool IsInitialized() { return *_isInitialized; }
     /// The marker area, in the space of a marker's parent.
     static engine::Rect ScreenRect() { return *_markerArea; }
+    /// A rectangle of screen pixels in the space of ScreenRect.
+    static engine::Rect FromPixels(const engine::Rect& pixels);
 
     void InitNewContainerPointer(ContainerPointerTarget& containerTarget);
     void InitNewPortNamePointer(PortNameTarget& portNameTarget);
@@ -40,7 +42,7 @@ private:
     void Bind(WorldUIPointer& marker, engine::Component& target) const;
 
     static inline engine::RunLocal<bool> _isInitialized;
-    static inline engine::RunLocal<engine::Rect> _markerArea;
+    static inline engine::RunLocal<engine::Rect> _markerArea, _markerAreaInPixels;
     engine::Ref<engine::Camera> _mainCamera;
     engine::Ref<engine::SceneObject> _playerTransform;
 };

@@ -1,5 +1,7 @@
 #include "engine/system/Screen.h"
+#include "engine/ui/Element.h"
 #include "presentation/markers/ContainerPointerTarget.h"
+#include "presentation/markers/KeepInsideScreen.h"
 #include "presentation/markers/WorldUIHandler.h"
 #include "presentation/markers/WorldUIManager.h"
 #include "tests/core/PortsTest.h"
@@ -38,6 +40,30 @@ TEST_F(MarkersTest, APortShowsItsNameAndStockWhileTheShipIsNearAndWorldPanelsAre
     const auto marker = SceneObject::Find("Stock " + name);
     ASSERT_TRUE(marker);
     EXPECT_FALSE(marker->Child(0).IsActive());
+}
+
+TEST_F(MarkersTest, NamesAndStockStayWholeOnTheScreenAndOffItsButtons) {
+    StartInOpenWorld();
+    auto& zone = Nearest<PortBuyZone>();
+    const Vec2 port = Flat(zone.Object().Position());
+    int seen = 0;
+    for (const Vec2& away : {Vec2(0, 0), Vec2(0, 420), Vec2(0, -420), Vec2(240, 380), Vec2(-240, -380), Vec2(260, 0)}) {
+        PutShipAt(port + away);
+        player->Wait(1.5f);
+        const std::vector<Rect> controls = ClearOfMarkers::ShownRects();
+        ASSERT_FALSE(controls.empty());
+        for (const auto& kept : SceneObject::FindAll<KeepInsideScreen>()) {
+            if (!kept->Object().IsActive()) continue;
+            ++seen;
+            const Rect body = kept->Object().Require<ui::Element>().ScreenRect();
+            SCOPED_TRACE(fmt::format("{} with the ship {} {} off the port", kept->Object().Parent()->Parent()->Name(),
+                                     away.x, away.y));
+            EXPECT_GE(body.x, 0);
+            EXPECT_LE(body.Max().x, Screen::Size().x);
+            for (const Rect& control : controls) EXPECT_FALSE(control.Overlaps(body));
+        }
+    }
+    EXPECT_GT(seen, 6);
 }
 
 TEST_F(MarkersTest, TheMarkerAreaFollowsTheWindow) {
