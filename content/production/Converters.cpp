@@ -130,8 +130,8 @@ private:
     void AddRefinery() const {
         constexpr Vec3 PLACE{0, 0, BELT_Z};
         Scenery works(_plant.Works());
-        works.Place(Flat(PLACE), 0, oil::CrackingPlant).Place({172, 50}, 0, oil::GasSphere);
-        works.Place({-168, 52}, 0, oil::CrewQuarters).Finish("Refinery");
+        works.Place(Flat(PLACE), 0, oil::CrackingPlant).Place({148, 50}, 0, oil::GasSphere);
+        works.Place({-150, 52}, 0, oil::CrewQuarters).Finish("Refinery");
         RunWhileWorking(AddSmoke(_plant.Works().AddChild("Smoke", PLACE + oil::CHIMNEY_TOP), 16));
         RunWhileWorking(AddFlames(_plant.Works().AddChild("Flare", PLACE + oil::FLARE_TIP), 14));
         _converter._inputRollerContainerHandler = AddBelt(-oil::PLANT_WIDTH / 2 - oil::BELT_LENGTH);
@@ -170,7 +170,7 @@ private:
         const bool isWest = _row.input && level % 2 == 0;
         // A pair of tanks to each level, one on either side.
         const float x = _row.input
-                            ? (isWest ? -1.f : 1.f) * (74 + 46 * float(level / 2))  // NOLINT(bugprone-integer-division)
+                            ? (isWest ? -1.f : 1.f) * (62 + 42 * float(level / 2))  // NOLINT(bugprone-integer-division)
                             : 46 * float(level) - 36;
         const Color band = CargoColor(isWest ? _row.input->cargo : _row.output.cargo);
         Scenery tank(_plant.Works());
