@@ -1,5 +1,7 @@
 #include "content/offers/OfferScreens.h"
 
+#include <utility>
+
 #include "content/cargo/Containers.h"
 #include "content/cargo/Currency.h"
 #include "content/hud/Fades.h"
@@ -50,6 +52,15 @@ ui::Button& AddMarkerButton(WorldUIPointer& marker, std::string name) {
     return AddVideoButton(body, std::move(name), FILL);
 }
 
+/// Adds a marker of the given kind and a video button that the marker answers.
+template <class Marker>
+std::pair<Marker&, ui::Button&> AddPressedMarker(SceneObject& object, std::string name) {
+    auto& marker = object.Add<Marker>();
+    ui::Button& button = AddMarkerButton(marker, std::move(name));
+    button.OnClick.Add(&marker, &Marker::OnButtonPressed);
+    return {marker, button};
+}
+
 ui::Text& AddCoinsText(ui::Button& button) {
     return AddLabel(AddPrize(button), "", Sized(220, 80), 56);
 }
@@ -62,9 +73,7 @@ ui::Text& AddCargoText(SceneObject& prize, float width, float fontSize) {
 }
 
 WorldUIPointer& MakeGoldenChestButton(SceneObject& object) {
-    auto& marker = object.Add<GoldenChestButtonUI>();
-    ui::Button& button = AddMarkerButton(marker, "Golden chest video");
-    button.OnClick.Add(&marker, &GoldenChestButtonUI::OnButtonPressed);
+    auto [marker, button] = AddPressedMarker<GoldenChestButtonUI>(object, "Golden chest video");
     marker._buttonText = AddCoinsText(button);
     marker._coinCode = COIN_CODE;
     return marker;
@@ -79,9 +88,7 @@ WorldUIPointer& MakeBoxButton(SceneObject& object) {
 }
 
 FillPortButton& MakeRefillButton(SceneObject& object) {
-    auto& marker = object.Add<FillPortButton>();
-    ui::Button& button = AddMarkerButton(marker, "Refill video");
-    button.OnClick.Add(&marker, &FillPortButton::OnButtonPressed);
+    auto [marker, button] = AddPressedMarker<FillPortButton>(object, "Refill video");
 
     SceneObject& prize = AddPrize(button);
     marker._containersDataList = ContainersData();
@@ -92,9 +99,7 @@ FillPortButton& MakeRefillButton(SceneObject& object) {
 }
 
 ForceConvertButton& MakeConverterButton(SceneObject& object) {
-    auto& marker = object.Add<ForceConvertButton>();
-    ui::Button& button = AddMarkerButton(marker, "Cargo video");
-    button.OnClick.Add(&marker, &ForceConvertButton::OnButtonPressed);
+    auto [marker, button] = AddPressedMarker<ForceConvertButton>(object, "Cargo video");
 
     SceneObject& prize = AddPrize(button);
     marker._containersDataList = ContainersData();

@@ -4,10 +4,6 @@ namespace game {
 
 using namespace engine;
 
-Tween PushPositionTween::Animate(bool) {
-    return tween::Punch(Object(), tween::Channel::Position, _pushDelta, _duration, _bounceCount, _elasticity);
-}
-
 Tween ShakePositionTween::Animate(bool) {
     return tween::Shake(Object(), tween::Channel::Position, _duration, {_strength, _bounceCount, _randomness});
 }

@@ -5,16 +5,7 @@
 namespace game {
 
 /// Punches its object's local position out and back.
-class PushPositionTween : public GuardedTween {
-public:
-    // Designer data
-    engine::Vec3 _pushDelta{0};
-    int _bounceCount = 1;
-    float _elasticity = 1;
-
-private:
-    engine::Tween Animate(bool) override;
-};
+class PushPositionTween : public PunchTween<engine::tween::Channel::Position> {};
 
 /// Shakes its object about its local position, fading out.
 class ShakePositionTween : public GuardedTween {

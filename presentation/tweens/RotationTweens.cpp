@@ -30,10 +30,6 @@ Tween RotationLoopTween::Animate(bool straight) {
         .SetLoops(_loopCount, _loopType);
 }
 
-Tween PushRotationTween::Animate(bool) {
-    return tween::Punch(Object(), tween::Channel::Rotation, _pushDelta, _duration, _bounceCount, _elasticity);
-}
-
 Tween ShakeRotationTween::Animate(bool) {
     return tween::Shake(Object(), tween::Channel::Rotation, _duration,
                         {_strength, _bounceCount, _randomness, _fadeOut});

@@ -38,16 +38,7 @@ private:
 };
 
 /// Punches its object's local rotation out and back.
-class PushRotationTween : public GuardedTween {
-public:
-    // Designer data
-    engine::Vec3 _pushDelta{0};
-    int _bounceCount = 1;
-    float _elasticity = 1;
-
-private:
-    engine::Tween Animate(bool) override;
-};
+class PushRotationTween : public PunchTween<engine::tween::Channel::Rotation> {};
 
 /// Shakes its object's rotation a number of times, with a rest between. Deactivation ends the chain.
 class ShakeRotationTween : public GuardedTween {

@@ -59,4 +59,19 @@ protected:
     }
 };
 
+/// Punches one channel of its object's local transform out and back.
+template <engine::tween::Channel channel>
+class PunchTween : public GuardedTween {
+public:
+    // Designer data
+    engine::Vec3 _pushDelta{0};
+    int _bounceCount = 1;
+    float _elasticity = 1;
+
+private:
+    engine::Tween Animate(bool) override {
+        return engine::tween::Punch(Object(), channel, _pushDelta, _duration, _bounceCount, _elasticity);
+    }
+};
+
 }  // namespace game
