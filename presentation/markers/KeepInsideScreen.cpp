@@ -1,5 +1,7 @@
 #include "presentation/markers/KeepInsideScreen.h"
 
+#include <optional>
+
 #include "engine/ui/Element.h"
 #include "presentation/markers/WorldUIManager.h"
 #include "presentation/markers/WorldUIPointer.h"
