@@ -33,8 +33,11 @@ struct Rect {
     Vec2 Size() const { return {width, height}; }
     Vec2 Center() const { return Min() + Size() / 2.f; }
     Rect Grown(float margin) const { return Between(Min() - margin, Max() + margin); }
+    Rect Moved(Vec2 by) const { return {x + by.x, y + by.y, width, height}; }
     /// Half-open: the upper and right edges are outside.
     bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    /// All of it, edges included.
+    bool Holds(const Rect& o) const { return o.x >= x && o.y >= y && o.Max().x <= Max().x && o.Max().y <= Max().y; }
     bool Overlaps(const Rect& o) const {
         return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
     }

@@ -18,20 +18,12 @@ float Shift(float low, float high, float limitLow, float limitHigh) {
     return std::max(limitLow - low, 0.f) + std::min(limitHigh - high, 0.f);
 }
 
-Rect Moved(const Rect& rect, Vec2 by) {
-    return {rect.x + by.x, rect.y + by.y, rect.width, rect.height};
-}
-
-bool Holds(const Rect& area, const Rect& rect) {
-    return rect.x >= area.x && rect.y >= area.y && rect.Max().x <= area.Max().x && rect.Max().y <= area.Max().y;
-}
-
 /// The shortest move, straight across or up or down, that takes the body off every control while keeping it in the
 /// area; none when there is no such move.
 Vec2 AwayFrom(const std::vector<Rect>& controls, const Rect& body, const Rect& area) {
     const auto isClear = [&](Vec2 move) {
-        const Rect moved = Moved(body, move);
-        return Holds(area, moved) && std::ranges::none_of(controls, [&](const Rect& c) { return c.Overlaps(moved); });
+        const Rect moved = body.Moved(move);
+        return area.Holds(moved) && std::ranges::none_of(controls, [&](const Rect& c) { return c.Overlaps(moved); });
     };
     if (isClear(Vec2(0))) return Vec2(0);
     std::optional<Vec2> best;
@@ -83,8 +75,7 @@ void KeepInsideScreen::AfterFrame() {
     for (const Rect& pixels : ClearOfMarkers::ShownRects()) {
         controls.push_back(WorldUIManager::FromPixels(pixels).Grown(_margin));
     }
-    const Rect placed{at.x + inside.x, at.y + inside.y, body.width, body.height};
-    _body->SetAnchoredPosition(inside + AwayFrom(controls, placed, area));
+    _body->SetAnchoredPosition(inside + AwayFrom(controls, body.Moved(at - body.Min() + inside), area));
 }
 
 }  // namespace game
