@@ -28,8 +28,10 @@ CameraController& BuildRig(SceneObject& root) {
     rig._mainCamera = root.AddChild("Main Camera").Add<Camera>();
     rig._mainCamera->background = palette::DEEP_SEA;
     rig._mainCamera->cullingMask = SEA_VIEW;
+    // Ports, their zones and the map are laid out for a screen twice as tall as it is wide.
+    rig._mainCamera->narrowestAspect = 0.5f;
 
-    AddView(root, "NearCamera", 400, 1.2f);
+    AddView(root, "NearCamera", 420, 1.2f);
     AddView(root, "TravelCamera", 640, 1.4f);
     // The ship stands in the upper half, clear of the upgrade screen.
     VirtualCamera& upgrade = AddView(root, "UpgradeCamera", 280, 0.6f);

@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+
 #include "engine/system/Screen.h"
 #include "engine/tween/Ease.h"
 
@@ -33,7 +35,9 @@ void Camera::Disabled() {
 }
 
 Vec2 Camera::HalfView() const {
-    return Screen::Size() / Screen::Height() * lens.orthographicSize;
+    const float aspect = Screen::Width() / Screen::Height();
+    const float halfHeight = lens.orthographicSize * std::max(1.f, narrowestAspect / aspect);
+    return {aspect * halfHeight, halfHeight};
 }
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {

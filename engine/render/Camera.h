@@ -40,6 +40,9 @@ public:
     Lens lens;
     LayerMask cullingMask = ALL_LAYERS;
     Color background = BLACK;
+    /// Width over height. On a screen narrower than this the view keeps the width it would have here and sees
+    /// further up and down instead, so that a tall phone cuts nothing off the sides.
+    float narrowestAspect = 0;
 
     /// The enabled camera; empty when there is none.
     static Ref<Camera> Main();
@@ -52,6 +55,8 @@ public:
     bool Sees(const Bounds& bounds) const;
     Mat4 ViewProjection() const;
     bool IsBlending() const { return _blendLeft > 0; }
+    /// Half the width and height of what it sees, in world units.
+    Vec2 HalfView() const;
 
 private:
     friend class Engine;
@@ -69,7 +74,6 @@ private:
     void Enabled() override;
     void Disabled() override;
     void Follow(VirtualCamera& live, float seconds);
-    Vec2 HalfView() const;
 
     Ref<VirtualCamera> _live;
     View _view, _blendFrom;

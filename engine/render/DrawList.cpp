@@ -13,7 +13,7 @@ DrawList::DrawList(Atlas& pictures) : atlas(pictures) {
         viewProjection = camera->ViewProjection();
         cameraRotation = camera->Object().Rotation();
         sight = cameraRotation * FORWARD;
-        pixelsPerUnit = Screen::Height() / (2 * camera->lens.orthographicSize);
+        pixelsPerUnit = Screen::Height() / (2 * camera->HalfView().y);
         for (const Renderer* renderer : Renderer::All()) {
             if (renderer->IsVisible()) renderer->Draw(*this);
         }

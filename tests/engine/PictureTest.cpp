@@ -99,6 +99,16 @@ TEST_F(PictureTest, ProjectionAndVisibilityNeedNoDevice) {
     EXPECT_THAT(Take(), ElementsAre("Test.Started", "Test.Visible", "Test.Invisible"));
 }
 
+TEST_F(PictureTest, ATallerScreenThanTheNarrowestAspectSeesAsWideAndFurtherUp) {
+    camera.narrowestAspect = 0.5f;
+    Screen::Resize({180, 400});
+    EXPECT_LT(glm::distance(camera.HalfView(), Vec2(100, 222.2f)), 0.1);
+    EXPECT_LT(glm::distance(camera.WorldToScreen({100, 0, 0}), Vec3(180, 200, 500)), 0.01);
+
+    // A wider screen than that sees the lens's own height.
+    Screen::Resize({300, 400});
+    EXPECT_EQ(camera.HalfView(), Vec2(150, 200));
+}
 TEST_F(PictureTest, AfterFrameSeesTheCameraWhereItWillBeDrawnFrom) {
     auto& ship = AddProbe<BusyProbe>(Spawn(), "ship");
     Make<VirtualCamera>().follow = ship.Object();
