@@ -23,8 +23,7 @@ void Describe(CLI::App& commandLine, Options& options) {
     commandLine.add_option("--data-dir", options.dataFolder, "Where the save is kept")->type_name("DIR");
     commandLine.add_option("--size", options.size, "The window's size, such as 540x1080")
         ->type_name("WxH")
-        ->check(
-            [](const std::string& text) { return desktop::ParseSize(text) ? "" : "expected a size such as 540x1080"; });
+        ->check(desktop::CheckSize);
     commandLine.add_option("--language", options.language, "The consent dialog's language, such as de")
         ->type_name("CODE");
 }

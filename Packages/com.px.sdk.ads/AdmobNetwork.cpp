@@ -82,43 +82,73 @@ void AdmobNetwork::OnClientInited(const std::vector<AdapterStatus>& adapters) {
     for (const auto& [adapter, state, description] : adapters) {
         PXLog::LogInfo("Inited adapter: {} = {} / {}", adapter, state, description);
     }
-    RequestInterstitial();
-    RequestRewarded();
+    Request(Interstitial());
+    Request(Rewarded());
+}
+
+AdmobNetwork::Kind AdmobNetwork::Interstitial() {
+    return {.format = AdFormat::Interstitial,
+            .name = "interstitial",
+            .impressionType = PXConstants::INTERSTITIAL_IMPRESSION,
+            .unitId = interstitialId,
+            .isEnabled = isInterstitialEnabled,
+            .ad = admobInterstitial,
+            .isLoading = isInterstitialLoading,
+            .lastAdapterName = LastInterstitialAdapterName,
+            .loadingText = "interstitial ads begin to load...",
+            .failedText = "interstitial failed to load",
+            .onClosed = &AdmobNetwork::OnInterstitialClosed};
+}
+
+AdmobNetwork::Kind AdmobNetwork::Rewarded() {
+    return {.format = AdFormat::Rewarded,
+            .name = "rewarded",
+            .impressionType = PXConstants::REWARDED_IMPRESSION,
+            .unitId = rewardedId,
+            .isEnabled = isRewardedEnabled,
+            .ad = admobRewarded,
+            .isLoading = isRewardedLoading,
+            .lastAdapterName = LastRewardedAdapterName,
+            .loadingText = "rewarded begin to load...",
+            .failedText = "rewarded ads failed to load",
+            .onClosed = &AdmobNetwork::OnRewardedClosed,
+            .onRewardEarned = &AdmobNetwork::OnRewardEarned};
+}
+
+void AdmobNetwork::Request(const Kind& kind) {
+    if (!kind.isEnabled || kind.isLoading) return;
+    kind.ad.reset();
+    PXLog::LogDebug("Request admob {} {}", kind.name, kind.unitId);
+    kind.ad = Installed->adMob->CreateAd(kind.format, kind.unitId, HandlersFor(kind));
+    if (!PXPrivacy::IsAllowed()) PXLog::LogInfo("Request non-personalized {}", kind.name);
+    kind.ad->Load(BuildRequest());
+    kind.isLoading = true;
+    PXLog::LogInfo("AdmobNetwork {}", kind.loadingText);
+}
+
+AdHandlers AdmobNetwork::HandlersFor(const Kind& kind) {
+    AdHandlers handlers{
+        .loaded = PXExecutor::OnMainThread([kind] {
+            kind.isLoading = false;
+            *kind.lastAdapterName = AdapterName(*kind.ad);
+            PXLog::LogInfo("AdmobNetwork ({}) {} loaded", *kind.lastAdapterName, kind.name);
+            *YandexNetwork::Disabled = true;
+        }),
+        .failedToLoad = PXExecutor::OnMainThread([this, kind](const std::string& /*message*/) {
+            kind.isLoading = false;
+            RetryLater(kind.ad, [this, kind] { Request(kind); });
+            PXLog::LogInfo("AdmobNetwork {}", kind.failedText);
+        }),
+        .closed = PXExecutor::OnMainThread(this, kind.onClosed),
+        .paid = PXExecutor::OnMainThread([this, kind](const AdValue& value) {
+            ReportPaid(kind.impressionType, *kind.lastAdapterName, kind.unitId, value);
+        }),
+    };
+    if (kind.onRewardEarned) handlers.rewardEarned = PXExecutor::OnMainThread(this, kind.onRewardEarned);
+    return handlers;
 }
 
 // Interstitials
-
-void AdmobNetwork::RequestInterstitial() {
-    if (!isInterstitialEnabled || isInterstitialLoading) return;
-    admobInterstitial.reset();
-    PXLog::LogDebug("Request admob interstitial {}", interstitialId);
-    AdHandlers handlers{
-        .loaded = PXExecutor::OnMainThread(this, &AdmobNetwork::OnInterstitialLoaded),
-        .failedToLoad = PXExecutor::OnMainThread(this, &AdmobNetwork::OnInterstitialFailed),
-        .closed = PXExecutor::OnMainThread(this, &AdmobNetwork::OnInterstitialClosed),
-        .paid = PXExecutor::OnMainThread([this](const AdValue& value) {
-            ReportPaid(PXConstants::INTERSTITIAL_IMPRESSION, *LastInterstitialAdapterName, interstitialId, value);
-        }),
-    };
-    admobInterstitial = Installed->adMob->CreateAd(AdFormat::Interstitial, interstitialId, std::move(handlers));
-    if (!PXPrivacy::IsAllowed()) PXLog::LogInfo("Request non-personalized interstitial");
-    admobInterstitial->Load(BuildRequest());
-    isInterstitialLoading = true;
-    PXLog::LogInfo("AdmobNetwork interstitial ads begin to load...");
-}
-
-void AdmobNetwork::OnInterstitialLoaded() {
-    isInterstitialLoading = false;
-    *LastInterstitialAdapterName = AdapterName(*admobInterstitial);
-    PXLog::LogInfo("AdmobNetwork ({}) interstitial loaded", *LastInterstitialAdapterName);
-    *YandexNetwork::Disabled = true;
-}
-
-void AdmobNetwork::OnInterstitialFailed(const std::string& /*message*/) {
-    isInterstitialLoading = false;
-    RetryLater(admobInterstitial, [this] { RequestInterstitial(); });
-    PXLog::LogInfo("AdmobNetwork interstitial failed to load");
-}
 
 void AdmobNetwork::ShowInterstitial(AdCallback closeRelay) {
     onInterstitialClose = std::move(closeRelay);
@@ -126,44 +156,11 @@ void AdmobNetwork::ShowInterstitial(AdCallback closeRelay) {
 }
 
 void AdmobNetwork::OnInterstitialClosed() {
-    RequestInterstitial();
+    Request(Interstitial());
     PXExecutor::Execute(onInterstitialClose);
 }
 
 // Rewarded videos
-
-void AdmobNetwork::RequestRewarded() {
-    if (!isRewardedEnabled || isRewardedLoading) return;
-    admobRewarded.reset();
-    PXLog::LogDebug("Request admob rewarded {}", rewardedId);
-    AdHandlers handlers{
-        .loaded = PXExecutor::OnMainThread(this, &AdmobNetwork::OnRewardedLoaded),
-        .failedToLoad = PXExecutor::OnMainThread(this, &AdmobNetwork::OnRewardedFailed),
-        .closed = PXExecutor::OnMainThread(this, &AdmobNetwork::OnRewardedClosed),
-        .rewardEarned = PXExecutor::OnMainThread(this, &AdmobNetwork::OnRewardEarned),
-        .paid = PXExecutor::OnMainThread([this](const AdValue& value) {
-            ReportPaid(PXConstants::REWARDED_IMPRESSION, *LastRewardedAdapterName, rewardedId, value);
-        }),
-    };
-    admobRewarded = Installed->adMob->CreateAd(AdFormat::Rewarded, rewardedId, std::move(handlers));
-    if (!PXPrivacy::IsAllowed()) PXLog::LogInfo("Request non-personalized rewarded");
-    admobRewarded->Load(BuildRequest());
-    isRewardedLoading = true;
-    PXLog::LogInfo("AdmobNetwork rewarded begin to load...");
-}
-
-void AdmobNetwork::OnRewardedLoaded() {
-    isRewardedLoading = false;
-    *LastRewardedAdapterName = AdapterName(*admobRewarded);
-    PXLog::LogInfo("AdmobNetwork ({}) rewarded loaded", *LastRewardedAdapterName);
-    *YandexNetwork::Disabled = true;
-}
-
-void AdmobNetwork::OnRewardedFailed(const std::string& /*message*/) {
-    isRewardedLoading = false;
-    RetryLater(admobRewarded, [this] { RequestRewarded(); });
-    PXLog::LogInfo("AdmobNetwork rewarded ads failed to load");
-}
 
 void AdmobNetwork::ShowRewarded(AdCallback closeRelay, AdCallback rewardRelay) {
     if (!IsRewardedReady()) return;
@@ -181,7 +178,7 @@ void AdmobNetwork::OnRewardEarned() {
 void AdmobNetwork::OnRewardedClosed() {
     PXLog::LogInfo("AdmobNetwork ({}) reward closed", AdapterName(*admobRewarded));
     PXExecutor::Execute(onClose);
-    PXExecutor::Execute([this] { RequestRewarded(); }, REWARDED_RELOAD_SECONDS);
+    PXExecutor::Execute([this] { Request(Rewarded()); }, REWARDED_RELOAD_SECONDS);
     if (rewardedAdapter == ADAPTER_PAYING_AT_CLOSE) GrantReward();
 }
 

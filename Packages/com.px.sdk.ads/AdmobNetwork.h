@@ -44,14 +44,29 @@ public:
 private:
     void OnClientInited(const std::vector<clients::AdapterStatus>& adapters);
 
-    void RequestInterstitial();
-    void OnInterstitialLoaded();
-    void OnInterstitialFailed(const std::string& message);
-    void OnInterstitialClosed();
+    /// One kind of full-screen advert: the members that belong to it, its own events and its wording in the log.
+    struct Kind {
+        clients::AdFormat format;
+        const char* name;
+        const char* impressionType;
+        const std::string& unitId;
+        const bool& isEnabled;
+        FullScreenAdPtr& ad;
+        bool& isLoading;
+        engine::RunLocal<std::string>& lastAdapterName;
+        const char* loadingText;
+        const char* failedText;
+        void (AdmobNetwork::*onClosed)();
+        void (AdmobNetwork::*onRewardEarned)() = nullptr;
+    };
+    Kind Interstitial();
+    Kind Rewarded();
 
-    void RequestRewarded();
-    void OnRewardedLoaded();
-    void OnRewardedFailed(const std::string& message);
+    /// Nothing while the kind is disabled or loading.
+    void Request(const Kind& kind);
+    clients::AdHandlers HandlersFor(const Kind& kind);
+
+    void OnInterstitialClosed();
     void OnRewardEarned();
     void OnRewardedClosed();
     void GrantReward();

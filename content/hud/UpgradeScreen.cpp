@@ -10,10 +10,10 @@
 #include "presentation/tweens/EnableObjectTweens.h"
 #include "presentation/tweens/ScaleTweens.h"
 #include "presentation/upgrades/UIEventHandler.h"
+#include "presentation/upgrades/UpgradeButton.h"
 #include "presentation/upgrades/UpgradeSystemUI.h"
 #include "ship/hull/ShipResizer.h"
 #include "ship/units/PlayerUnit.h"
-#include "ship/upgrades/UpgradeButton.h"
 
 namespace content {
 

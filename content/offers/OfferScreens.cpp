@@ -17,8 +17,8 @@
 #include "presentation/tweens/AnchoredTweens.h"
 #include "presentation/tweens/RotationTweens.h"
 #include "presentation/tweens/ScaleTweens.h"
+#include "presentation/upgrades/UpgradeButton.h"
 #include "presentation/upgrades/UpgradeSystemUI.h"
-#include "ship/upgrades/UpgradeButton.h"
 
 namespace content {
 

@@ -68,6 +68,10 @@ std::optional<Int2> ParseSize(std::string_view text) {
     return width && height ? std::optional(Int2(*width, *height)) : std::nullopt;
 }
 
+std::string CheckSize(const std::string& text) {
+    return ParseSize(text) ? "" : "expected a size such as 540x1080";
+}
+
 FolderLock::FolderLock(const std::filesystem::path& folder) : _folder(Writable(folder), O_RDONLY | O_DIRECTORY) {
     if (::flock(_folder.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw std::runtime_error("Another copy of the game is using " + folder.native());

@@ -20,6 +20,8 @@ std::filesystem::path DataFolder(const char* program);
 bool OpenUrl(const std::string& url);
 /// Reads "540x1080". Nothing for anything else, or for a size that no window can have.
 std::optional<Int2> ParseSize(std::string_view text);
+/// As an option's check: nothing when `text` reads as a size, else what was expected.
+std::string CheckSize(const std::string& text);
 
 /// Keeps a data folder for this process alone, making it if need be.
 /// Throws when it cannot be written or another process has it.

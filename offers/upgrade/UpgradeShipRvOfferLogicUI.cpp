@@ -5,7 +5,7 @@
 #include "offers/adverts/AdShower.h"
 #include "presentation/tweens/RotationTweens.h"
 #include "presentation/tweens/ScaleTweens.h"
-#include "ship/upgrades/UpgradeButton.h"
+#include "presentation/upgrades/UpgradeButton.h"
 #include "ship/upgrades/UpgradeSystem.h"
 
 namespace game {

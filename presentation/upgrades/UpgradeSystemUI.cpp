@@ -5,10 +5,10 @@
 #include "core/startup/GameStateController.h"
 #include "presentation/camera/CameraController.h"
 #include "presentation/markers/WorldUIHandler.h"
+#include "presentation/upgrades/UpgradeButton.h"
 #include "ship/camera/PlayerCameraController.h"
 #include "ship/movement/PlayerMoveController.h"
 #include "ship/units/PlayerUnit.h"
-#include "ship/upgrades/UpgradeButton.h"
 #include "ship/upgrades/UpgradeSystem.h"
 
 namespace game {

@@ -28,10 +28,7 @@ void Describe(CLI::App& commandLine, Options& options) {
     commandLine.add_option("--now", options.now, "The wall clock at the start")
         ->type_name("UNIX_SECONDS")
         ->check(CLI::Range(0., 1e11));
-    commandLine.add_option("--size", options.size, "The screen's size")
-        ->type_name("WxH")
-        ->check(
-            [](const std::string& text) { return desktop::ParseSize(text) ? "" : "expected a size such as 540x1080"; });
+    commandLine.add_option("--size", options.size, "The screen's size")->type_name("WxH")->check(desktop::CheckSize);
     commandLine.add_option("--language", options.language, "The system's language")->type_name("CODE");
     commandLine.add_option("SCRIPT", options.script, "Commands, one a line; without it, standard input")
         ->check(CLI::ExistingFile);

@@ -1,4 +1,4 @@
-#include "ship/upgrades/UpgradeButton.h"
+#include "presentation/upgrades/UpgradeButton.h"
 
 #include "core/currency/CurrencyHolder.h"
 #include "engine/ui/Button.h"
