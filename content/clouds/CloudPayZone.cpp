@@ -28,20 +28,38 @@ constexpr float FRAME_SIZE = 130;
 /// Payments fly this far toward the cloud: just into its rim, so that they are seen all the way.
 constexpr float TILL_DISTANCE = 170;
 constexpr const char* ICON = "cloud-open";
+constexpr float SEA_TAG_SCALE = 1.5f;
 
-/// It stays on the map, and grows there, to show where the world goes on.
-PricePanel AddPanelOver(SceneObject& zone, const CloudRow& row) {
-    SceneObject& place = zone.AddChild("Price tag", {0, 50, 95});
-    auto& scaler = place.Add<GlobalMapObjectScaler>();
-    scaler.minScale = 1.5f;
-    scaler.maxScale = 8;
-    place.SetLocalScale(Vec3(scaler.minScale));
-
+/// Over the zone, on a canvas of the given layer.
+PricePanel AddTag(SceneObject& zone, std::string name, const CloudRow& row, int layer, float scale) {
+    SceneObject& place = zone.AddChild(std::move(name), {0, 50, 95}).SetLocalScale(Vec3(scale));
     const PricePanel panel = AddPricePanel(place, {}, row.name);
-    panel.object.Parent()->SetLayer(DEFAULT_LAYER);
+    panel.object.Parent()->SetLayer(layer);
     panel.title.color = palette::FAINT_INK;
     panel.tween._executeOnEnable = true;
     return panel;
+}
+
+/// On the map it grows as the map zooms out, to show where the world goes on.
+PricePanel AddTag(SceneObject& zone, std::string name, const CloudRow& row, int layer, float nearestScale,
+                  float farthestScale) {
+    const PricePanel panel = AddTag(zone, std::move(name), row, layer, nearestScale);
+    auto& scaler = panel.object.Parent()->Parent()->Add<GlobalMapObjectScaler>();
+    scaler.minScale = nearestScale;
+    scaler.maxScale = farthestScale;
+    return panel;
+}
+
+/// What is left to pay, in a row of the tag.
+void AddLeftToPay(const PricePanel& panel, ResourceLoader& loader, const Sprite& icon) {
+    SceneObject& row = AddElement(panel.rows, "Left to pay", {}).Object();
+    AsRow(row, 10);
+    auto& left = row.Add<ResourceLoaderUI>();
+    left._resourceLoader = loader;
+    left.IconSprite = icon;
+    left._resourceIcon = AddIcon(row, "", Sized(64, 64));
+    left._text = AddLabel(row, "", Sized(0, 68), 58);
+    left._showTotalCount = false;
 }
 
 void AddBuoys(CloudPack& cloud) {
@@ -61,14 +79,10 @@ PlayerTrigger& AddMoneyPrice(CloudPack& cloud, SceneObject& zone, SceneObject& t
     cloud._moneyHolder = AddCurrencyHolder(till, line.CurrencyType);
     cloud._resourceLoader = AddPayInZone(zone, frame.trigger, cloud.MoneyHolder(), line.TargetCount)._resourceLoader;
 
-    SceneObject& tag = AddElement(AddPanelOver(zone, row).rows, "Left to pay", {}).Object();
-    AsRow(tag, 10);
-    auto& left = tag.Add<ResourceLoaderUI>();
-    left._resourceLoader = cloud._resourceLoader;
-    left.IconSprite = CurrencyIcon(line.CurrencyType);
-    left._resourceIcon = AddIcon(tag, "", Sized(64, 64));
-    left._text = AddLabel(tag, "", Sized(0, 68), 58);
-    left._showTotalCount = false;
+    // At sea the tag stands over the zone; the map, seen from much further off, has a larger one of its own.
+    const Sprite icon = CurrencyIcon(line.CurrencyType);
+    AddLeftToPay(AddTag(zone, "Price tag", row, DETAIL_LAYER, SEA_TAG_SCALE), *cloud._resourceLoader, icon);
+    AddLeftToPay(AddTag(zone, "Map price tag", row, MAP_LAYER, 3.6f, 8), *cloud._resourceLoader, icon);
     return frame.trigger;
 }
 
@@ -81,7 +95,8 @@ PlayerTrigger& AddPriceOfSeveralLines(CloudPack& cloud, SceneObject& zone, Scene
         AddPayZone({zone, {}, till.LocalPosition()}, row.name + " pay zone", ICON, palette::GOLD);
     loader._resourcesFilter = MakePrice(row.price);
 
-    const PricePanel panel = AddPanelOver(zone, row);
+    // One tag for sea and map alike: its rows are made as the cloud restores what was paid.
+    const PricePanel panel = AddTag(zone, "Price tag", row, DEFAULT_LAYER, SEA_TAG_SCALE, 8);
     auto& view = cloud.Object().Add<MultipleResourcesLoaderView>();
     view.containersData = ContainersData();
     view.currencyData = CurrencyData();
