@@ -1,6 +1,9 @@
 #include "engine/audio/AudioDevice.h"
 
 #define AL_ALEXT_PROTOTYPES
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <span>
 
 #include <AL/al.h>
@@ -48,7 +51,18 @@ struct AudioDevice::Output {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
-    const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    // No more voices than the channels, and no effect sends: the device keeps room for each one asked for.
+    const ALCint attributes[] = {ALC_HRTF_SOFT,
+                                 ALC_FALSE,
+                                 ALC_OUTPUT_LIMITER_SOFT,
+                                 ALC_TRUE,
+                                 ALC_MONO_SOURCES,
+                                 CHANNEL_COUNT,
+                                 ALC_STEREO_SOURCES,
+                                 0,
+                                 ALC_MAX_AUXILIARY_SENDS,
+                                 0,
+                                 0};
     auto device = Over(std::make_unique<Output>(OpenSpeakersQuietly(), attributes, false));
     if (!device) Log::Warning("There is no sound device; the game runs silent");
     return device;
@@ -152,9 +166,14 @@ unsigned AudioDevice::BufferOf(const Asset<AudioClip>& clip) {
     const bool isReady = sound.samples.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     if (!isReady && !_output->isLoopback) return 0;
 
+    // Sixteen bits a sample are as much as a speaker tells apart, and half of what the device would keep of floats.
     const std::vector<float> samples = sound.samples.get();
+    std::vector<std::int16_t> stored(samples.size());
+    std::ranges::transform(samples, stored.begin(), [](float sample) {
+        return std::int16_t(std::lround(std::clamp(sample, -1.f, 1.f) * INT16_MAX));
+    });
     alGenBuffers(1, &sound.buffer);
-    alBufferData(sound.buffer, AL_FORMAT_MONO_FLOAT32, samples.data(), ALsizei(std::span(samples).size_bytes()),
+    alBufferData(sound.buffer, AL_FORMAT_MONO16, stored.data(), ALsizei(std::span(stored).size_bytes()),
                  AudioClip::SAMPLE_RATE);
     return sound.buffer;
 }

@@ -33,6 +33,7 @@ struct Rect {
     Vec2 Size() const { return {width, height}; }
     Vec2 Center() const { return Min() + Size() / 2.f; }
     Rect Grown(float margin) const { return Between(Min() - margin, Max() + margin); }
+    Rect Grown(Vec2 margin) const { return Between(Min() - margin, Max() + margin); }
     Rect Moved(Vec2 by) const { return {x + by.x, y + by.y, width, height}; }
     /// Half-open: the upper and right edges are outside.
     bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }

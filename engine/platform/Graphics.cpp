@@ -111,7 +111,7 @@ class Graphics::Device {
 public:
     Device() {
         glBindTexture(GL_TEXTURE_2D, _atlasTexture.Name());
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, Atlas::SIDE, Atlas::SIDE);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, Atlas::SIZE.x, Atlas::SIZE.y);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

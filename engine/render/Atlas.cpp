@@ -42,7 +42,7 @@ Rect Atlas::Icon(const Sprite& sprite, float pixels) {
 
     const auto icon = Bitmap::FromSvg(files::ReadResource("icons/" + sprite.name + ".svg").value_or(""), side);
     if (!icon) Log::Error("There is no icon '{}'", sprite.name);
-    return entry->second = Place(Padded(icon.value_or(Bitmap()), side)).Grown(-1.f / SIDE);
+    return entry->second = Place(Padded(icon.value_or(Bitmap()), side)).Grown(-1.f / Vec2(SIZE));
 }
 
 const Atlas::Glyph& Atlas::Letter(char32_t letter) {
@@ -52,23 +52,23 @@ const Atlas::Glyph& Atlas::Letter(char32_t letter) {
     if (glyph.field.pixels.empty()) return entry->second;
     // Half a pixel in, so that filtering never reaches a neighbour.
     const float halfPixel = glyph.rect.width / float(glyph.field.size.x) / 2;
-    return entry->second = {Place(std::move(glyph.field)).Grown(-0.5f / SIDE), glyph.rect.Grown(-halfPixel)};
+    return entry->second = {Place(std::move(glyph.field)).Grown(-0.5f / Vec2(SIZE)), glyph.rect.Grown(-halfPixel)};
 }
 
 Rect Atlas::Place(Bitmap bitmap) {
     const Int2 size = bitmap.size;
     const int height = (size.y + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
     auto shelf = std::ranges::find_if(
-        _shelves, [&](const Shelf& each) { return each.height == height && each.used + size.x <= SIDE; });
+        _shelves, [&](const Shelf& each) { return each.height == height && each.used + size.x <= SIZE.x; });
     if (shelf == _shelves.end()) {
         const int top = _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;
-        _isFull |= top + height > SIDE;
+        _isFull |= top + height > SIZE.y;
         if (_isFull) return {};
         shelf = _shelves.insert(shelf, {top, height, 0});
     }
     const Int2 at(std::exchange(shelf->used, shelf->used + size.x), shelf->y);
     _uploads.push_back({at, std::move(bitmap)});
-    return Rect::Between(Vec2(at) / float(SIDE), Vec2(at + size) / float(SIDE));
+    return Rect::Between(Vec2(at) / Vec2(SIZE), Vec2(at + size) / Vec2(SIZE));
 }
 
 }  // namespace engine

@@ -15,7 +15,8 @@ namespace engine {
 /// takes one call. Pictures are made when first asked for. Texture coordinates have their origin at the top left.
 class Atlas {
 public:
-    static constexpr int SIDE = 2048;
+    /// Wide and low: a whole screen's icons and letters, even a tall phone's, take less than half of it.
+    static constexpr Int2 SIZE{2048, 1024};
     /// Off the texture lies the distance field of a white disc, which the shader works out exactly: 1 in the middle
     /// and 0.5 on the edge.
     static constexpr Vec2 DISC_CENTER{-4};
