@@ -15,7 +15,7 @@ DrawList::DrawList(Atlas& pictures) : atlas(pictures) {
         sight = cameraRotation * FORWARD;
         pixelsPerUnit = Screen::Height() / (2 * camera->HalfView().y);
         for (const Renderer* renderer : Renderer::All()) {
-            if (renderer->IsVisible()) renderer->Draw(*this);
+            if (renderer->IsDrawnByCamera() && renderer->IsVisibleTo(*camera)) renderer->Draw(*this);
         }
     }
     ui::PaintCanvases(*this);

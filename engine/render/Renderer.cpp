@@ -12,8 +12,11 @@ RunLocal<std::vector<Renderer*>> enabled;
 
 bool Renderer::IsVisible() const {
     const Camera* camera = Camera::Main().Get();
-    return camera && IsActiveAndEnabled() && (camera->cullingMask & MaskOf(Object().Layer())) &&
-           camera->Sees(WorldBounds());
+    return camera && IsVisibleTo(*camera);
+}
+
+bool Renderer::IsVisibleTo(const Camera& camera) const {
+    return IsActiveAndEnabled() && (camera.cullingMask & MaskOf(Object().Layer())) && camera.Sees(WorldBounds());
 }
 
 bool Renderer::IsInView(const SceneObject& object) {

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Camera;
 class DrawList;
 
 /// Something that the camera draws while it is enabled, in view and on a layer of the camera's culling mask.
@@ -17,6 +18,10 @@ public:
     virtual void Draw(DrawList& list) const = 0;
 
     bool IsVisible() const;
+    /// As IsVisible, to a camera already at hand.
+    bool IsVisibleTo(const Camera& camera) const;
+    /// False for one whose pictures are made apart from the camera's pass, as a canvas's are.
+    virtual bool IsDrawnByCamera() const { return true; }
     /// Whether the object has a renderer that is visible.
     static bool IsInView(const SceneObject& object);
     /// Every enabled renderer, in no particular order.

@@ -39,16 +39,22 @@ void Walk(const SceneObject& object, Inherited state, const Canvas::Visitor& vis
 }  // namespace
 
 void Canvas::VisitGraphics(const Visitor& visit) {
-    std::vector<Canvas*> shown;
-    std::ranges::copy_if(*enabled, std::back_inserter(shown),
-                         [](const Canvas* canvas) { return canvas->IsOnScreen() || canvas->IsVisible(); });
-    // Of two world canvases, the more southerly one is in front.
-    std::ranges::stable_sort(shown, {}, [](const Canvas* canvas) {
+    struct Shown {
+        const Canvas* canvas;
+        bool isOnScreen;
+    };
+    std::vector<Shown> shown;
+    for (const Canvas* canvas : *enabled) {
         const bool isOnScreen = canvas->IsOnScreen();
-        return std::tuple(isOnScreen, canvas->sortingOrder, isOnScreen ? 0 : -canvas->Object().Position().z);
+        if (isOnScreen || canvas->IsVisible()) shown.push_back({canvas, isOnScreen});
+    }
+    // Of two world canvases, the more southerly one is in front.
+    std::ranges::stable_sort(shown, {}, [](const Shown& each) {
+        return std::tuple(each.isOnScreen, each.canvas->sortingOrder,
+                          each.isOnScreen ? 0 : -each.canvas->Object().Position().z);
     });
-    for (const Canvas* canvas : shown) {
-        Inherited state{.isOnScreen = canvas->IsOnScreen(), .isBehindSolids = canvas->isBehindSolids};
+    for (const auto& [canvas, isOnScreen] : shown) {
+        Inherited state{.isOnScreen = isOnScreen, .isBehindSolids = canvas->isBehindSolids};
         for (const SceneObject* above = canvas->Object().Parent(); above; above = above->Parent())
             Inherit(*above, state);
         Walk(canvas->Object(), state, visit);

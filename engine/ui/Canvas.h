@@ -46,6 +46,8 @@ public:
     bool IsOnScreen() const;
 
     Bounds WorldBounds() const override;
+    /// Its graphics are painted after the world, in the canvases' own order.
+    bool IsDrawnByCamera() const override { return false; }
     void Draw(DrawList&) const override {}
 
 private:
