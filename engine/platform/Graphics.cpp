@@ -1,5 +1,6 @@
 #include "engine/platform/Graphics.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -14,6 +15,8 @@ namespace engine {
 namespace {
 
 constexpr int SAMPLES = 4;
+/// About ten seconds.
+constexpr std::uint64_t UNSEEN_FRAMES_KEPT = 600;
 constexpr double SHADER_TIME_PERIOD = 3600;
 
 /// The attribute locations of common.glsl.
@@ -45,6 +48,8 @@ struct DeviceMesh {
     };
 
     std::weak_ptr<const Mesh> original;
+    /// The number of the frame that last drew it.
+    std::uint64_t lastDrawn = 0;
     GlVertexArray layout;
     GlBuffer vertices, instances;
     std::map<Aspect, Indices> indices;
@@ -132,7 +137,12 @@ public:
         _stats = {};
         _frame.SetFloat("uTime", float(std::fmod(Time::Now(), SHADER_TIME_PERIOD)));
         _frame.SetFloat("uPixelsPerUnit", list.pixelsPerUnit);
-        std::erase_if(_meshes, [](const auto& entry) { return entry.second.original.expired(); });
+        // What has not been seen for a while leaves the device, so that sailing the whole world or zooming the map
+        // out does not keep every mesh there twice. It comes back when next drawn.
+        ++_frameNumber;
+        std::erase_if(_meshes, [this](const auto& entry) {
+            return entry.second.original.expired() || _frameNumber - entry.second.lastDrawn > UNSEEN_FRAMES_KEPT;
+        });
         for (const auto& [at, bitmap] : _atlas.TakeUploads()) {
             glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                             bitmap.pixels.data());
@@ -189,6 +199,7 @@ private:
 
     void DrawBatch(const DrawList::Batch& batch, const Mat4& viewProjection) {
         DeviceMesh& mesh = _meshes.try_emplace(batch.mesh.get(), batch.mesh).first->second;
+        mesh.lastDrawn = _frameNumber;
         const std::size_t corners = mesh.Bind(batch.aspect);
         if (corners == 0) return;
         Apply(*batch.material, batch.ownProperties, viewProjection);
@@ -219,6 +230,7 @@ private:
     GlBuffer _flatVertices;
     std::map<std::string, Shader> _shaders;
     std::map<const Mesh*, DeviceMesh> _meshes;
+    std::uint64_t _frameNumber = 0;
     ShaderProperties _frame;
     DrawStats _stats;
 };

@@ -59,6 +59,24 @@ TEST_F(PictureTest, WhatIsInViewAndOnTheCamerasLayersIsDrawnInOneCallUnderTheScr
     }
 }
 
+TEST_F(PictureTest, AMeshOutOfViewForLongerThanTheDeviceKeepsItIsDrawnWholeWhenSeenAgain) {
+    MeshRenderer& block = AddBlock({50, 0, 100}, Rgb(0xFF0000));
+    Window window({.isOffscreen = true});
+    const auto redAtBlock = [&] {
+        const Bitmap picture = window.Graphics().Read();
+        return glm::distance(Color(picture.At(150, 100)) / 255.f, Color(Rgb(0xFF0000))) < 0.02f;
+    };
+    window.Graphics().Draw();
+    EXPECT_TRUE(redAtBlock());
+
+    block.Object().SetActive(false);
+    for (int frame = 0; frame < 700; ++frame) window.Graphics().Draw();
+    EXPECT_FALSE(redAtBlock());
+    block.Object().SetActive(true);
+    EXPECT_EQ(window.Graphics().Draw().drawCalls, 1);
+    EXPECT_TRUE(redAtBlock());
+}
+
 TEST_F(PictureTest, AnAspectLeavesOutOnlyTrianglesThatFaceAwayOrAreTooSmallToSee) {
     const Asset<Mesh> model = MeshBuilder().Ball({}, 30, WHITE).Append(*block).Finish();
     const Vec3 sight = Euler(50, 0, 0) * FORWARD;
