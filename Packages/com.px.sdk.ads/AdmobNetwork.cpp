@@ -1,5 +1,7 @@
 #include "Packages/com.px.sdk.ads/AdmobNetwork.h"
 
+#include <fmt/format.h>
+
 #include "Packages/com.px.sdk.ads/YandexNetwork.h"
 #include "Packages/com.px.sdk.core.privacy/PXPrivacy.h"
 #include "Packages/com.px.sdk.core.utils/PXConstants.h"
@@ -88,28 +90,32 @@ void AdmobNetwork::OnClientInited(const std::vector<AdapterStatus>& adapters) {
 
 AdmobNetwork::Kind AdmobNetwork::Interstitial() {
     return {.format = AdFormat::Interstitial,
-            .name = "interstitial",
             .impressionType = PXConstants::INTERSTITIAL_IMPRESSION,
             .unitId = interstitialId,
             .isEnabled = isInterstitialEnabled,
             .ad = admobInterstitial,
             .isLoading = isInterstitialLoading,
             .lastAdapterName = LastInterstitialAdapterName,
+            .requestFormat = "Request admob interstitial {}",
+            .nonPersonalizedText = "Request non-personalized interstitial",
             .loadingText = "interstitial ads begin to load...",
+            .loadedFormat = "AdmobNetwork ({}) interstitial loaded",
             .failedText = "interstitial failed to load",
             .onClosed = &AdmobNetwork::OnInterstitialClosed};
 }
 
 AdmobNetwork::Kind AdmobNetwork::Rewarded() {
     return {.format = AdFormat::Rewarded,
-            .name = "rewarded",
             .impressionType = PXConstants::REWARDED_IMPRESSION,
             .unitId = rewardedId,
             .isEnabled = isRewardedEnabled,
             .ad = admobRewarded,
             .isLoading = isRewardedLoading,
             .lastAdapterName = LastRewardedAdapterName,
+            .requestFormat = "Request admob rewarded {}",
+            .nonPersonalizedText = "Request non-personalized rewarded",
             .loadingText = "rewarded begin to load...",
+            .loadedFormat = "AdmobNetwork ({}) rewarded loaded",
             .failedText = "rewarded ads failed to load",
             .onClosed = &AdmobNetwork::OnRewardedClosed,
             .onRewardEarned = &AdmobNetwork::OnRewardEarned};
@@ -118,9 +124,9 @@ AdmobNetwork::Kind AdmobNetwork::Rewarded() {
 void AdmobNetwork::Request(const Kind& kind) {
     if (!kind.isEnabled || kind.isLoading) return;
     kind.ad.reset();
-    PXLog::LogDebug("Request admob {} {}", kind.name, kind.unitId);
+    PXLog::LogDebug("{}", fmt::format(fmt::runtime(kind.requestFormat), kind.unitId));
     kind.ad = Installed->adMob->CreateAd(kind.format, kind.unitId, HandlersFor(kind));
-    if (!PXPrivacy::IsAllowed()) PXLog::LogInfo("Request non-personalized {}", kind.name);
+    if (!PXPrivacy::IsAllowed()) PXLog::LogInfo("{}", kind.nonPersonalizedText);
     kind.ad->Load(BuildRequest());
     kind.isLoading = true;
     PXLog::LogInfo("AdmobNetwork {}", kind.loadingText);
@@ -131,7 +137,7 @@ AdHandlers AdmobNetwork::HandlersFor(const Kind& kind) {
         .loaded = PXExecutor::OnMainThread([kind] {
             kind.isLoading = false;
             *kind.lastAdapterName = AdapterName(*kind.ad);
-            PXLog::LogInfo("AdmobNetwork ({}) {} loaded", *kind.lastAdapterName, kind.name);
+            PXLog::LogInfo("{}", fmt::format(fmt::runtime(kind.loadedFormat), *kind.lastAdapterName));
             *YandexNetwork::Disabled = true;
         }),
         .failedToLoad = PXExecutor::OnMainThread([this, kind](const std::string& /*message*/) {

@@ -47,14 +47,17 @@ private:
     /// One kind of full-screen advert: the members that belong to it, its own events and its wording in the log.
     struct Kind {
         clients::AdFormat format;
-        const char* name;
         const char* impressionType;
         const std::string& unitId;
         const bool& isEnabled;
         FullScreenAdPtr& ad;
         bool& isLoading;
         engine::RunLocal<std::string>& lastAdapterName;
+        /// The log's lines, whole; those with {} take the unit id or the adapter's name.
+        const char* requestFormat;
+        const char* nonPersonalizedText;
         const char* loadingText;
+        const char* loadedFormat;
         const char* failedText;
         void (AdmobNetwork::*onClosed)();
         void (AdmobNetwork::*onRewardEarned)() = nullptr;
