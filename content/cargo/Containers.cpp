@@ -1,5 +1,6 @@
 #include "content/cargo/Containers.h"
 
+#include "content/cargo/StackShell.h"
 #include "core/cargo/ContainersBuffer.h"
 #include "core/cargo/SpawnersQueue.h"
 #include "engine/render/Renderer.h"
@@ -82,7 +83,9 @@ void LayOutSlots(ContainersManager& grid, Int3 size, Int3 largest) {
 }
 
 ContainersManager& AddContainerGrid(SceneObject& object, Int3 size, Int3 largest) {
-    return object.Add<ContainersManager>([&](ContainersManager& grid) { LayOutSlots(grid, size, largest); });
+    auto& grid = object.Add<ContainersManager>([&](ContainersManager& grid) { LayOutSlots(grid, size, largest); });
+    object.Add<StackShell>();
+    return grid;
 }
 
 ContainerSpawner& AddSpawner(ContainersManager& grid, ContainerTypes type, float refillSeconds) {

@@ -14,19 +14,23 @@ class Aspect {
 public:
     /// From every side, at any size.
     Aspect() = default;
-    /// Of a mesh in that pose, to a camera that looks along `sight`.
-    Aspect(const Mat4& pose, Vec3 sight, float pixelsPerUnit);
+    /// Of a mesh in that pose, to a camera that looks along `sight`, with something else covering some of its sides.
+    Aspect(const Mat4& pose, Vec3 sight, float pixelsPerUnit, std::uint8_t coveredSides = 0);
 
-    /// The mesh's indices, less the triangles that face away or are too small to see.
+    /// The sides of a mesh's box that a direction in the mesh points to, a bit each: +X, -X, +Y and so on.
+    static std::uint8_t SidesOf(Vec3 direction);
+
+    /// The mesh's indices, less the triangles that face away, are too small to see or look only at covered sides.
     std::vector<std::uint32_t> IndicesOf(const Mesh& mesh) const;
 
     auto operator<=>(const Aspect&) const = default;
 
 private:
-    bool MayFace(Vec3 normal) const;
+    bool MayShow(Vec3 normal) const;
 
-    /// A bit for each way along the mesh's axes that the line of sight goes: +X, -X, +Y and so on.
+    /// The sides that the line of sight goes towards.
     std::uint8_t _ways = 0b111111;
+    std::uint8_t _covered = 0;
     /// A pixel covers at least 2 to the power of this many square units of the mesh; 0 when the mesh is seen larger.
     std::uint8_t _smallness = 0;
 };

@@ -53,7 +53,7 @@ void MeshRenderer::Draw(DrawList& list) const {
     if (!mesh || mesh->indices.empty() || tint.a <= 0) return;
     const Mat4& pose = Object().WorldMatrix();
     list.AddMesh(mesh, *material, pose, tint, properties.IsEmpty() ? nullptr : &properties,
-                 material->isTwoSided ? Aspect() : Aspect(pose, list.sight, list.pixelsPerUnit));
+                 material->isTwoSided ? Aspect() : Aspect(pose, list.sight, list.pixelsPerUnit, coveredSides));
 }
 
 Bounds SpriteRenderer::WorldBounds() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/base/Color.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -43,6 +45,9 @@ public:
     Color tint = WHITE;
     /// This renderer's own values, over those of the material. Having any costs a draw call.
     ShaderProperties properties;
+    /// The sides of the mesh's box, as `Aspect::SidesOf` gives them, that something else covers for now. Faces that
+    /// look only that way are not drawn.
+    std::uint8_t coveredSides = 0;
 
     /// Gives this renderer a copy of its material, the first time, so that changes to it reach no other.
     Material& OwnMaterial();

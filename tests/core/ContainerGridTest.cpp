@@ -1,4 +1,5 @@
 #include "core/cargo/ContainerDespawner.h"
+#include "engine/render/Aspect.h"
 #include "engine/render/Renderer.h"
 #include "tests/core/CargoTest.h"
 
@@ -63,6 +64,45 @@ TEST_F(ContainerGridTest, ResizingKeepsTheCountersTrue) {
     EXPECT_EQ(grid.Count(Blue), 1) << "collected twice, but counted once";
     grid.ChangeHeight(-1);
     EXPECT_EQ(grid.EmptyPlacesCount() + grid.ContainersTotalCount(), 0);
+}
+
+/// What a stack leaves out of the picture of the container in that slot.
+std::uint8_t CoveredAt(const ContainersManager& grid, Int3 index) {
+    return grid.PlaceholderAt(index)->CurrentContainer()->Renderers().at(0)->coveredSides;
+}
+
+/// The side of the container in `index` that faces the one in `other`.
+std::uint8_t SideTowards(const ContainersManager& grid, Int3 index, Int3 other) {
+    return Aspect::SidesOf(grid.PlaceholderAt(other)->Object().Position() -
+                           grid.PlaceholderAt(index)->Object().Position());
+}
+
+TEST_F(ContainerGridTest, AStackDrawsItsShellAndUncoversAtOnceWhatATakenContainerBares) {
+    const std::uint8_t TOP = Aspect::SidesOf(UP);
+    for (const int columns : {2, 3}) {
+        ContainersManager& grid = MakeGrid({columns, 3, 3});
+        for (int i = 0; i < columns * 9; ++i) Fill(grid, {Red});
+        Frames();
+        EXPECT_EQ(CoveredAt(grid, {0, 0, 1}), 0) << "a container that has just landed covers nothing";
+
+        Advance(1);
+        // Its top is under another, and the gap to the next column is roofed and closed at both ends. The gaps to
+        // the next rows run out to the open side of the stack.
+        EXPECT_EQ(CoveredAt(grid, {0, 0, 1}), TOP | SideTowards(grid, {0, 0, 1}, {1, 0, 1})) << columns;
+        EXPECT_EQ(CoveredAt(grid, {0, 0, 0}), TOP) << "the end of the gap is open";
+        EXPECT_EQ(CoveredAt(grid, {0, 2, 1}), 0) << "on top";
+        if (columns == 3) {
+            EXPECT_EQ(CoveredAt(grid, {1, 1, 1}), 0b110111) << "buried but for its bottom";
+        }
+
+        Container& taken = *grid.GetContainerAndRemoveItFromPlace(Red);
+        EXPECT_EQ(taken.Renderers().at(0)->coveredSides, 0);
+        EXPECT_EQ(CoveredAt(grid, {0, 0, 1}), 0) << "before the frame ends";
+        Frames();
+        EXPECT_EQ(CoveredAt(grid, {0, 0, 1}), TOP | SideTowards(grid, {0, 0, 1}, {1, 0, 1}));
+        EXPECT_EQ(CoveredAt(grid, {columns - 1, 1, 2}), 0) << "under the gap";
+        grid.Object().Destroy();
+    }
 }
 
 TEST_F(ContainerGridTest, ASinkPoolsWhatLandsInItEvenWhenHiddenMeanwhile) {

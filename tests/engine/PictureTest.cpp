@@ -77,7 +77,7 @@ TEST_F(PictureTest, AMeshOutOfViewForLongerThanTheDeviceKeepsItIsDrawnWholeWhenS
     EXPECT_TRUE(redAtBlock());
 }
 
-TEST_F(PictureTest, AnAspectLeavesOutOnlyTrianglesThatFaceAwayOrAreTooSmallToSee) {
+TEST_F(PictureTest, AnAspectLeavesOutOnlyTrianglesThatFaceAwayAreTooSmallToSeeOrLookAtCoveredSides) {
     const Asset<Mesh> model = MeshBuilder().Ball({}, 30, WHITE).Append(*block).Finish();
     const Vec3 sight = Euler(50, 0, 0) * FORWARD;
     const auto countFacing = [&](const Mat4& pose, const std::vector<std::uint32_t>& indices) {
@@ -102,6 +102,11 @@ TEST_F(PictureTest, AnAspectLeavesOutOnlyTrianglesThatFaceAwayOrAreTooSmallToSee
     EXPECT_EQ(Aspect().IndicesOf(*model), model->indices);
     EXPECT_EQ(Aspect(Mat4(1), -UP, 0.1f).IndicesOf(*block).size(), 6) << "the top, two pixels wide";
     EXPECT_TRUE(Aspect(Mat4(1), -UP, 0.02f).IndicesOf(*block).empty());
+
+    const Vec3 slanting = glm::normalize(Vec3(-1, -1, -1));
+    EXPECT_EQ(Aspect(Mat4(1), slanting, 1, Aspect::SidesOf(UP)).IndicesOf(*block).size(), 12) << "two sides";
+    EXPECT_EQ(Aspect(Mat4(1), slanting, 1, Aspect::SidesOf(-slanting)).IndicesOf(*block).size(), 0);
+    EXPECT_EQ(Aspect(Mat4(1), slanting, 1, Aspect::SidesOf(-UP)).IndicesOf(*block).size(), 18);
 }
 
 TEST_F(PictureTest, ProjectionAndVisibilityNeedNoDevice) {
