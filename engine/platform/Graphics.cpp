@@ -15,6 +15,9 @@ namespace engine {
 namespace {
 
 constexpr int SAMPLES = 4;
+/// A software rasteriser starts on what it has been sent only when told to. Telling it every so many triangles lets
+/// its threads fill in the picture while the rest is still being sent.
+constexpr int TRIANGLES_A_FLUSH = 10000;
 /// About ten seconds.
 constexpr std::uint64_t UNSEEN_FRAMES_KEPT = 600;
 constexpr double SHADER_TIME_PERIOD = 3600;
@@ -135,6 +138,7 @@ public:
     DrawStats Draw() {
         const DrawList list = Gather();
         _stats = {};
+        _flushedAt = 0;
         _frame.SetFloat("uTime", float(std::fmod(Time::Now(), SHADER_TIME_PERIOD)));
         _frame.SetFloat("uPixelsPerUnit", list.pixelsPerUnit);
         // What has not been seen for a while leaves the device, so that sailing the whole world or zooming the map
@@ -207,6 +211,10 @@ private:
         glDrawElementsInstanced(GL_TRIANGLES, GLsizei(corners), GL_UNSIGNED_INT, nullptr,
                                 GLsizei(batch.instances.size()));
         Count(corners * batch.instances.size());
+        if (_stats.triangles - _flushedAt >= TRIANGLES_A_FLUSH) {
+            glFlush();
+            _flushedAt = _stats.triangles;
+        }
     }
 
     void DrawFlat(const std::vector<FlatVertex>& corners, const Mat4& viewProjection) {
@@ -231,6 +239,8 @@ private:
     std::map<std::string, Shader> _shaders;
     std::map<const Mesh*, DeviceMesh> _meshes;
     std::uint64_t _frameNumber = 0;
+    /// The count of triangles at the last flush.
+    int _flushedAt = 0;
     ShaderProperties _frame;
     DrawStats _stats;
 };
