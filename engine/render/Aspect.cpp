@@ -19,13 +19,16 @@ std::uint8_t Aspect::SidesOf(Vec3 direction) {
     return std::uint8_t(sides);
 }
 
-Aspect::Aspect(const Mat4& pose, Vec3 sight, float pixelsPerUnit, std::uint8_t coveredSides) : _covered(coveredSides) {
+Aspect::Aspect(const Mat4& pose, Vec3 sight, float pixelsPerUnit, std::uint8_t coveredSides) {
     // The world's normals of the mesh's three planes, as long as a unit square of each is large. Unlike the inverse
     // of the pose, they follow the winding of a mirrored mesh and exist for a flattened one.
     const Vec3 x(pose[0]), y(pose[1]), z(pose[2]);
     const glm::mat3 planes(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y));
     const Vec3 seenAreas = sight * planes;
     _ways = SidesOf(seenAreas);
+    // Sides that turn away are left out anyway, so covering them makes no aspect of its own.
+    const auto facing = std::uint8_t((_ways & 0b010101) << 1 | (_ways & 0b101010) >> 1);
+    _covered = coveredSides & facing;
     const float unitsPerPixel = 1 / (glm::length(seenAreas) * pixelsPerUnit * pixelsPerUnit);
     if (unitsPerPixel >= 2) _smallness = std::uint8_t(std::min(std::ilogb(unitsPerPixel), MOST_SMALLNESS));
 }
