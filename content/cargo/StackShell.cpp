@@ -56,7 +56,7 @@ void StackShell::Uncover() {
 bool StackShell::Cover() {
     const auto& slots = _grid->Placeholders();
     _seats.resize(slots.size());
-    _settled.assign(std::size_t(MAX_SIZE.x * MAX_SIZE.y * MAX_SIZE.z), false);
+    _settled.assign(std::size_t(MAX_SIZE.x) * MAX_SIZE.y * MAX_SIZE.z, false);
     bool isEverySeatSettled = true;
     for (std::size_t number = 0; number < slots.size(); ++number) {
         const game::ContainerPlaceholder& slot = *slots[number];
