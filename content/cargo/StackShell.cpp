@@ -11,16 +11,7 @@ using game::ContainersManager;
 
 namespace {
 
-constexpr Int3 MAX_SIZE = ContainersManager::MAX_SIZE;
 constexpr Int3 ABOVE{0, 1, 0};
-
-bool IsInside(Int3 index) {
-    return glm::all(glm::greaterThanEqual(index, Int3(0))) && glm::all(glm::lessThan(index, MAX_SIZE));
-}
-
-std::size_t CellOf(Int3 index) {
-    return (std::size_t(index.x) * MAX_SIZE.y + std::size_t(index.y)) * MAX_SIZE.z + std::size_t(index.z);
-}
 
 void SetCoveredSides(const Container& container, std::uint8_t sides) {
     for (const auto& renderer : container.Renderers()) renderer->coveredSides = sides;
@@ -56,16 +47,17 @@ void StackShell::Uncover() {
 bool StackShell::Cover() {
     const auto& slots = _grid->Placeholders();
     _seats.resize(slots.size());
-    _settled.assign(std::size_t(MAX_SIZE.x) * MAX_SIZE.y * MAX_SIZE.z, false);
+    _settled.assign(ContainersManager::CELL_COUNT, false);
     bool isEverySeatSettled = true;
     for (std::size_t number = 0; number < slots.size(); ++number) {
         const game::ContainerPlaceholder& slot = *slots[number];
         const Container* held = slot.Object().IsActiveSelf() ? slot.CurrentContainer().Get() : nullptr;
         Seat& seat = _seats[number];
         if (held != seat.container) seat = {held, Time::Now()};
-        if (!held || !IsInside(slot.PlaceholderIndex)) continue;
+        // The grid holds only slots inside the largest grid.
+        if (!held) continue;
         const bool isSettled = Time::Now() - seat.since >= SETTLING_SECONDS;
-        _settled[CellOf(slot.PlaceholderIndex)] = isSettled;
+        _settled[ContainersManager::CellOf(slot.PlaceholderIndex)] = isSettled;
         isEverySeatSettled &= isSettled;
     }
 
@@ -96,7 +88,8 @@ std::uint8_t StackShell::CoveredSides(Int3 index) const {
 }
 
 bool StackShell::IsSettled(Int3 index) const {
-    return IsInside(index) && _settled[CellOf(index)];
+    return ContainersManager::IsInside(index, ContainersManager::MAX_SIZE) &&
+           _settled[ContainersManager::CellOf(index)];
 }
 
 }  // namespace content

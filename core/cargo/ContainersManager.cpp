@@ -4,20 +4,6 @@ namespace game {
 
 using namespace engine;
 
-namespace {
-
-constexpr Int3 MAX_SIZE = ContainersManager::MAX_SIZE;
-
-bool IsInside(Int3 index, Int3 size) {
-    return glm::all(glm::greaterThanEqual(index, Int3(0))) && glm::all(glm::lessThan(index, size));
-}
-
-std::size_t CellOf(Int3 index) {
-    return (std::size_t(index.x) * MAX_SIZE.y + std::size_t(index.y)) * MAX_SIZE.z + std::size_t(index.z);
-}
-
-}  // namespace
-
 void ContainersManager::Started() {
     GetPlaceholders();
     _isSetUp = true;
@@ -28,7 +14,7 @@ ContainerPlaceholder* ContainersManager::PlaceholderAt(Int3 index) const {
 }
 
 void ContainersManager::GetPlaceholders() {
-    _placeholders.assign(std::size_t(MAX_SIZE.x) * MAX_SIZE.y * MAX_SIZE.z, {});
+    _placeholders.assign(CELL_COUNT, {});
     _emptyCount = _containersTotalCount = 0;
     _containerCounts = {};
     _size = glm::clamp(_size, Int3(0), MAX_SIZE);

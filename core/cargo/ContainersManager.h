@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "core/cargo/ContainerPlaceholder.h"
@@ -19,6 +20,16 @@ class ContainersManager : public engine::Component {
 public:
     static constexpr int C_MAXSIZE_X = 3, C_MAXSIZE_Y = 10, C_MAXSIZE_Z = 20;
     static constexpr engine::Int3 MAX_SIZE{C_MAXSIZE_X, C_MAXSIZE_Y, C_MAXSIZE_Z};
+    /// The cells of the largest grid, one for each index.
+    static constexpr std::size_t CELL_COUNT = std::size_t(C_MAXSIZE_X) * C_MAXSIZE_Y * C_MAXSIZE_Z;
+
+    static bool IsInside(engine::Int3 index, engine::Int3 size) {
+        return glm::all(glm::greaterThanEqual(index, engine::Int3(0))) && glm::all(glm::lessThan(index, size));
+    }
+    /// The cell of an index inside the largest grid.
+    static std::size_t CellOf(engine::Int3 index) {
+        return (std::size_t(index.x) * MAX_SIZE.y + std::size_t(index.y)) * MAX_SIZE.z + std::size_t(index.z);
+    }
 
     // Designer data
     engine::Int3 _size{2, 1, 4};

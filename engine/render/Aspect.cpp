@@ -45,8 +45,7 @@ std::vector<std::uint32_t> Aspect::IndicesOf(const Mesh& mesh) const {
 }
 
 bool Aspect::MayShow(Vec3 normal) const {
-    const std::uint8_t looks = SidesOf(normal);
-    return (SidesOf(-normal) & _ways) != 0 && (looks & ~_covered) != 0;
+    return (SidesOf(-normal) & _ways) != 0 && (SidesOf(normal) & ~_covered) != 0;
 }
 
 }  // namespace engine
