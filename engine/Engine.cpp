@@ -10,7 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/system/Files.h"
-#include "engine/system/Preferences.h"
+#include "engine/system/Persistence.h"
 #include "engine/system/Random.h"
 #include "engine/system/Screen.h"
 #include "engine/tween/Tween.h"
@@ -24,8 +24,9 @@ using Phase = RoutineScheduler::Phase;
 
 bool isRunning = false;
 
+/// At an orderly stop, also past a power cut.
 void Persist() {
-    Preferences::Flush();
+    Persistence::WriteChanged();
     files::SyncWritten();
 }
 
@@ -75,6 +76,8 @@ void Engine::Tick(double realSeconds, const std::function<void()>& draw) {
     Routines->Resume(Phase::EndOfFrame);
     Routines->Sweep();
     TheStage->DestroyDoomed();
+    // Between two frames the files hold what this one left, so a crash keeps all of it.
+    Persistence::WriteChanged();
 }
 
 void Engine::SetFocus(bool hasFocus) {

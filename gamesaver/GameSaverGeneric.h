@@ -19,6 +19,8 @@ public:
 
     /// The live root record. Change it in place, then call SaveChanged.
     static TSave& Save();
+    /// Has the record written at the end of this frame, or at the orderly stop if that comes first. Whoever keeps a
+    /// part of it that changes often may instead fill that part in when `OnBeforeSavingSave` is raised.
     static void SaveChanged();
 
     static TProfile& GetProfile(const std::string& name);
@@ -28,6 +30,7 @@ private:
     struct Records;
 
     static Records& Cached();
+    static void WriteIfChanged();
     static void WriteSave();
     static void WriteProfile(const std::string& name);
     static void SavesDeleted();

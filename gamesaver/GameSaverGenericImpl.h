@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/system/Application.h"
+#include "engine/system/Persistence.h"
 #include "gamesaver/GameSaverGeneric.h"
 #include "gamesaver/JsonSaver.h"
 
@@ -66,9 +67,14 @@ private:
 
 template <class TSave, class TProfile>
 struct GameSaverGeneric<TSave, TProfile>::Records {
-    Records() { OnSavesDeleted->Add(&SavesDeleted); }
+    Records() {
+        OnSavesDeleted->Add(&SavesDeleted);
+        engine::Persistence::AddWriter(&WriteIfChanged);
+    }
 
     std::optional<TSave> s_save;
+    /// Changed since the last write.
+    bool s_isChanged = false;
     std::map<std::string, std::optional<TProfile>> s_profiles;
 };
 
@@ -93,12 +99,19 @@ template <class TSave, class TProfile>
 void GameSaverGeneric<TSave, TProfile>::SaveChanged() {
     // Writing a record that was never read would empty its file.
     Save();
-    WriteSave();
+    Cached().s_isChanged = true;
+}
+
+template <class TSave, class TProfile>
+void GameSaverGeneric<TSave, TProfile>::WriteIfChanged() {
+    if (Cached().s_isChanged) WriteSave();
 }
 
 template <class TSave, class TProfile>
 void GameSaverGeneric<TSave, TProfile>::WriteSave() {
     OnBeforeSavingSave->Raise();
+    // What the listeners fill in goes into this very write.
+    Cached().s_isChanged = false;
     RecordStore<TSave>::OfSave().Write(Cached().s_save);
     OnSavedSave->Raise();
 }

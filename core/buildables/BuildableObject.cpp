@@ -46,10 +46,6 @@ void BuildableObject::Disabled() {
     Save();
 }
 
-void BuildableObject::FocusChanged(bool hasFocus) {
-    if (!hasFocus) Save();
-}
-
 void BuildableObject::Load() {
     const BuildableObjectData* record = GameSaver::Save().BuildableObjectsSave.Find(ID());
     if (!record) return;
@@ -86,6 +82,7 @@ void BuildableObject::AskForPayment() {
 
 void BuildableObject::OnPayment(LoadableResourceData& line) {
     if (_isBuilded) return;
+    Save();
     OnResourceAdded.Raise(line);
     for (const Ref<BounceEffect>& effector : _effectors) {
         if (effector) effector->Bounce();

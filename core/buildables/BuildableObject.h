@@ -48,7 +48,6 @@ private:
     void Created() override;
     void Started() override;
     void Disabled() override;
-    void FocusChanged(bool hasFocus) override;
 
     void Load();
     void Save();

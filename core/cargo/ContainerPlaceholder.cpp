@@ -1,6 +1,7 @@
 #include "core/cargo/ContainerPlaceholder.h"
 
 #include "core/cargo/ContainersManager.h"
+#include "core/transfer/ObjectsMover.h"
 
 namespace game {
 
@@ -9,6 +10,14 @@ using namespace engine;
 void ContainerPlaceholder::Created() {
     if (IsEmpty()) _currentContainer = Object().GetInChildren<Container>();
     _isInitialized = true;
+}
+
+const Container* ContainerPlaceholder::ContainerAsLanded() const {
+    if (HasContainer()) return _currentContainer.Get();
+    for (IMoveableObject* object : ObjectsMover::ObjectsFlyingTo(*this)) {
+        if (const auto* container = dynamic_cast<const Container*>(object)) return container;
+    }
+    return nullptr;
 }
 
 ContainersManager* ContainerPlaceholder::Grid() const {

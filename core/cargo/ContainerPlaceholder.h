@@ -24,6 +24,8 @@ public:
     /// Reserved for a container that is flying here.
     bool IsInAction() const { return _isInAction; }
     bool IsEmpty() const { return !_currentContainer; }
+    /// The one that is here, or else the one on its way here; null when there is neither.
+    const Container* ContainerAsLanded() const;
     bool HasContainer() const { return !IsEmpty(); }
     engine::Ref<Container> CurrentContainer() const { return _currentContainer; }
     bool IsInfinite() const { return _isInfinite; }

@@ -13,8 +13,10 @@ namespace {
 
 constexpr int EMPTY_SLOT = -1;
 
+/// A container on its way into the slot counts as landed.
 int SavedValueOf(const ContainerPlaceholder* slot) {
-    return slot && slot->HasContainer() ? int(slot->CurrentContainer()->ContainerType()) : EMPTY_SLOT;
+    const Container* container = slot ? slot->ContainerAsLanded() : nullptr;
+    return container ? int(container->ContainerType()) : EMPTY_SLOT;
 }
 
 Int3 SavedSize(const ContainersSaveData& data) {
@@ -37,11 +39,13 @@ void ContainersDataSaveLoader::Started() {
     RunToCompletion([this] { return Restore(); });
 }
 
-void ContainersDataSaveLoader::FocusChanged(bool hasFocus) {
-    if (!hasFocus) Save();
+void ContainersDataSaveLoader::Save() {
+    if (!_isLoaded) return;
+    FillIn();
+    GameSaver::SaveChanged();
 }
 
-void ContainersDataSaveLoader::Save() {
+void ContainersDataSaveLoader::FillIn() {
     if (!_isLoaded) return;
 
     const ContainersManager& hold = _unit->ContainerManager();
@@ -53,7 +57,6 @@ void ContainersDataSaveLoader::Save() {
     }
     data.SpecialContainerID = SavedValueOf(_unit->SpecialCargoManager().SpecialSlot());
     data.HasData = true;
-    GameSaver::SaveChanged();
 }
 
 Routine ContainersDataSaveLoader::Restore() {
@@ -63,6 +66,11 @@ Routine ContainersDataSaveLoader::Restore() {
         Stow(data.SpecialContainerID, _unit->SpecialCargoManager().SpecialSlot());
     }
     _isLoaded = true;
+    GameSaver::OnBeforeSavingSave->Add(this, &ContainersDataSaveLoader::FillIn);
+    for (ContainersManager* hold : {&_unit->ContainerManager(), static_cast<ContainersManager*>(&_unit->SpecialCargoManager())}) {
+        hold->OnContainerCountChanged.Add(this, &ContainersDataSaveLoader::Save);
+        hold->OnSizeChanged.Add(this, &ContainersDataSaveLoader::Save);
+    }
 }
 
 void ContainersDataSaveLoader::RestoreHold(const ContainersSaveData& data) {

@@ -7,7 +7,8 @@ namespace game {
 class PlayerUnit;
 struct ContainersSaveData;
 
-/// Restores the ship's cargo at the start, and writes it whenever focus is lost.
+/// Restores the ship's cargo at the start, and keeps it in the save as it changes. What is on its way into the hold is
+/// saved as landed.
 class ContainersDataSaveLoader : public engine::Component {
 public:
     // Designer data
@@ -18,7 +19,7 @@ public:
 
 private:
     void Started() override;
-    void FocusChanged(bool hasFocus) override;
+    void FillIn();
     engine::Routine Restore();
     void RestoreHold(const ContainersSaveData& data);
 

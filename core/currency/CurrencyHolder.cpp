@@ -1,8 +1,13 @@
 #include "core/currency/CurrencyHolder.h"
 
 #include "core/currency/ClampedToInt.h"
+#include "core/currency/CurrencyObjectsHolder.h"
 
 namespace game {
+
+int CurrencyHolder::AmountFlyingIn() const {
+    return _currencyObjectsHolder ? _currencyObjectsHolder->AmountFlyingIn() : 0;
+}
 
 void CurrencyHolder::AddMoney(int count) {
     _moneyCount = ClampedToInt(std::int64_t(_moneyCount) + count);

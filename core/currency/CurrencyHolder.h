@@ -27,6 +27,8 @@ public:
     CurrencyType Type() const { return _type; }
     int CurrencyCount() const { return _moneyCount; }
     game::CurrencyObjectsHolder& CurrencyObjectsHolder() const { return *_currencyObjectsHolder; }
+    /// What the pieces on their way to it will credit; none when nothing can fly to it.
+    int AmountFlyingIn() const;
     void SetCurrencyObjectsHolder(engine::Ref<game::CurrencyObjectsHolder> holder) { _currencyObjectsHolder = holder; }
     void SetCurrencyType(CurrencyType type) { _type = type; }
 

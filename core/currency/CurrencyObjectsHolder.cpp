@@ -1,6 +1,7 @@
 #include "core/currency/CurrencyObjectsHolder.h"
 
 #include "core/currency/CurrencyObject.h"
+#include "core/transfer/ObjectsMover.h"
 
 namespace game {
 
@@ -10,6 +11,14 @@ bool CurrencyObjectsHolder::GetCoin(int moneyCount) {
     if (!_coinsHolder->GetMoney(moneyCount)) return false;
     AnnounceTakeOff();
     return true;
+}
+
+int CurrencyObjectsHolder::AmountFlyingIn() const {
+    int amount = 0;
+    for (IMoveableObject* object : ObjectsMover::ObjectsFlyingTo(*this)) {
+        if (const auto* money = dynamic_cast<const CurrencyObject*>(object)) amount += money->Cost;
+    }
+    return amount;
 }
 
 IMoveableObject* CurrencyObjectsHolder::GetObject() {

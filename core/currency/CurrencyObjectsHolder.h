@@ -19,6 +19,8 @@ public:
     void SetCurrencyHolder(engine::Ref<CurrencyHolder> holder) { _coinsHolder = holder; }
     /// Debits a piece that is about to take off. False when the balance is too small.
     bool GetCoin(int moneyCount);
+    /// What the pieces on their way here will credit.
+    int AmountFlyingIn() const;
 
     /// Always null: money is flown as an object from the pool.
     IMoveableObject* GetObject() override;

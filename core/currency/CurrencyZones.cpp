@@ -89,6 +89,10 @@ void AddCurrencyZone::CreditRestAtOnce() {
     if (rest > 0 && source.GetMoney(rest)) PlayerUnit::Instance->PlayerCurrencyWallet().AddMoney(_type, rest);
 }
 
+int AddCurrencyZone::Rest() const {
+    return _coinsHolder->MoneyHolder().CurrencyCount();
+}
+
 Routine AddCurrencyZone::Transfer(Ref<PlayerUnit> ship) {
     const Ref<CurrencyHolder> source = _coinsHolder->MoneyHolder();
     const int piece = CoinCostCalculator::CalculateCoinCost(source->CurrencyCount(), 1);

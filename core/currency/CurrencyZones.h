@@ -73,6 +73,8 @@ public:
 
     /// Hands the player whatever has not taken off yet, without a flight.
     void CreditRestAtOnce();
+    /// What it has still to pay out.
+    int Rest() const;
 
 private:
     engine::Routine Transfer(engine::Ref<PlayerUnit> ship) override;

@@ -1,5 +1,8 @@
 #include "core/currency/PlayerCurrencySaveLoader.h"
 
+#include "core/currency/ClampedToInt.h"
+#include "core/currency/CurrencyObjectsHolder.h"
+#include "core/currency/OwedCurrency.h"
 #include "core/currency/PlayerCurrencyWallet.h"
 #include "core/save/GameSaver.h"
 
@@ -14,6 +17,7 @@ void PlayerCurrencySaveLoader::Started() {
 Routine PlayerCurrencySaveLoader::Restore() {
     co_await Until([this] { return _playerCurrency->IsInitialization(); });
     _playerCurrency->OnChange.Add(this, &PlayerCurrencySaveLoader::SaveData);
+    GameSaver::OnBeforeSavingSave->Add(this, &PlayerCurrencySaveLoader::FillIn);
 
     const SaveGame& save = GameSaver::Save();
     _playerCurrency->SetMoney(CurrencyType::Coin, std::max(save.MoneyCount, 0));
@@ -25,12 +29,23 @@ Routine PlayerCurrencySaveLoader::Restore() {
 
 void PlayerCurrencySaveLoader::SaveData() {
     if (!_isLoaded) return;
-
-    SaveGame& save = GameSaver::Save();
-    save.CrystalsCount = _playerCurrency->CurrencyCount(CurrencyType::Crystal);
-    save.MoneyCount = _playerCurrency->CurrencyCount(CurrencyType::Coin);
-    save.ShipPartsCount = _playerCurrency->CurrencyCount(CurrencyType::ShipPart);
+    FillIn();
     GameSaver::SaveChanged();
+}
+
+void PlayerCurrencySaveLoader::FillIn() {
+    if (!_isLoaded) return;
+    SaveGame& save = GameSaver::Save();
+    save.MoneyCount = BalanceAsPaid(CurrencyType::Coin);
+    save.CrystalsCount = BalanceAsPaid(CurrencyType::Crystal);
+    save.ShipPartsCount = BalanceAsPaid(CurrencyType::ShipPart);
+}
+
+int PlayerCurrencySaveLoader::BalanceAsPaid(CurrencyType type) const {
+    const std::int64_t total = std::int64_t(_playerCurrency->CurrencyCount(type)) +
+                               _playerCurrency->GetCurrencyHolder(type).AmountFlyingIn() +
+                               OwedCurrency::Total(type);
+    return ClampedToInt(total);
 }
 
 void PlayerCurrencySaveLoader::LoadArtifactsCurrency() {

@@ -2,13 +2,15 @@
 
 #include <array>
 
+#include "core/currency/CurrencyType.h"
 #include "engine/scene/Component.h"
 
 namespace game {
 
 class PlayerCurrencyWallet;
 
-/// Restores the player's balances at the start, and saves them at every change.
+/// Restores the player's balances at the start, and saves them at every change. What is still on its way to the
+/// player, in the air or owed, is saved as paid.
 class PlayerCurrencySaveLoader : public engine::Component {
 public:
     // Designer data
@@ -23,6 +25,8 @@ public:
 
 private:
     void Started() override;
+    void FillIn();
+    int BalanceAsPaid(CurrencyType type) const;
     engine::Routine Restore();
 
     bool _isLoaded = false;

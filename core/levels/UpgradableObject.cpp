@@ -23,10 +23,6 @@ void UpgradableObject::Created() {
     ApplyCurrentLevelParameters();
 }
 
-void UpgradableObject::FocusChanged(bool hasFocus) {
-    if (!hasFocus) Save();
-}
-
 const UpgradableObjectData* UpgradableObject::LoadData() {
     const UpgradableObjectData* record = GameSaver::Save().UpgradableObjectsSave.Find(ID());
     _currentLevel = record ? std::clamp(record->CurrentLevel, 0, std::max(_maxLevel - 1, 0)) : 0;
@@ -70,6 +66,7 @@ void UpgradableObject::ClearEventListeners() {
 }
 
 void UpgradableObject::OnResCountChanged(LoadableResourceData&) {
+    Save();
     OnResourceCountChanged.Raise();
 }
 

@@ -56,7 +56,6 @@ public:
 protected:
     void Created() override;
     void Disabled() override { Save(); }
-    void FocusChanged(bool hasFocus) override;
 
     /// Null when this object has no record yet.
     virtual const UpgradableObjectData* LoadData();

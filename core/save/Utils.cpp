@@ -20,7 +20,6 @@ std::string Stamp(std::time_t seconds) {
 
 void Utils::SaveDateTime(const std::string& key, WallTime value) {
     Preferences::SetString(key, Stamp(std::chrono::floor<std::chrono::seconds>(value).time_since_epoch().count()));
-    Preferences::Flush();
 }
 
 WallTime Utils::LoadDateTime(const std::string& key, WallTime defaultValue) {

@@ -9,7 +9,7 @@ namespace game {
 /// Time stamps in the preference store, and what was produced between two of them.
 class Utils {
 public:
-    /// Stores it to the second, as in "2024-05-01 13:07:42Z", and flushes the store.
+    /// Stores it to the second, as in "2024-05-01 13:07:42Z"; the store is written at the end of the frame.
     static void SaveDateTime(const std::string& key, engine::WallTime value);
     /// The default when the key is absent or its text is not such a time.
     static engine::WallTime LoadDateTime(const std::string& key, engine::WallTime defaultValue);

@@ -1,5 +1,6 @@
 #include "core/transfer/ObjectsMover.h"
 
+#include "core/save/GameSaver.h"
 #include "engine/system/Application.h"
 #include "engine/system/Random.h"
 #include "engine/system/Time.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr float FINAL_APPROACH_PROGRESS = 0.9f;
 constexpr float FINAL_APPROACH_SECONDS = 1;
 constexpr float LONGEST_FLIGHT_SECONDS = 2;
+
+RunLocal<std::vector<Ref<ObjectsMover>>> movers;
 
 float GroundDistance(const SceneObject& a, const SceneObject& b) {
     return glm::distance(Flat(a.Position()), Flat(b.Position()));
@@ -41,6 +44,8 @@ void Land(const MoveableObjectData& flight) {
 
 /// Takes the list by value, since whoever hears of a landing may start another flight.
 void LandAll(std::vector<MoveableObjectData> finished) {
+    // What lands was already saved as landed, but its holder may do more with it.
+    if (!finished.empty()) GameSaver::SaveChanged();
     for (const MoveableObjectData& flight : finished) Guarded("A landing", [&] { Land(flight); });
 }
 
@@ -77,12 +82,29 @@ bool ObjectsMover::MoveObject(Ref<IMoveableObjectHolder> start, Ref<IMoveableObj
     return true;
 }
 
+std::vector<IMoveableObject*> ObjectsMover::ObjectsFlyingTo(const IMoveableObjectHolder& holder) {
+    std::vector<IMoveableObject*> objects;
+    std::erase_if(*movers, [](const Ref<ObjectsMover>& mover) { return !mover; });
+    for (const Ref<ObjectsMover>& mover : *movers) {
+        for (const MoveableObjectData& flight : mover->_objectsToMove) {
+            if (flight.EndHolder.Get() == &holder && flight.MoveableObject) objects.push_back(flight.MoveableObject.Get());
+        }
+    }
+    return objects;
+}
+
+void ObjectsMover::Created() {
+    movers->emplace_back(this);
+}
+
 void ObjectsMover::Launch(MoveableObjectData flight, float side) {
     flight.WidthSpreadCoefficient = Random->Range(-_maxWidthSpread, _maxWidthSpread) * side;
     flight.ObjectTransform->SetParent(nullptr);
     _objectsToMove.push_back(flight);
     flight.EndHolder->FreezeHolder();
     flight.MoveableObject->OnStartMoving();
+    // From now on the save has it where it is going.
+    GameSaver::SaveChanged();
 }
 
 void ObjectsMover::PhysicsStep() {

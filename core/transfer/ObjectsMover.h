@@ -55,9 +55,13 @@ public:
 
     int FlightCount() const { return int(_objectsToMove.size()); }
 
+    /// What any mover has in the air towards `holder`. The save counts it as landed, as an orderly stop lands it.
+    static std::vector<IMoveableObject*> ObjectsFlyingTo(const IMoveableObjectHolder& holder);
+
 private:
     static constexpr float C_INCREASE_SPEED_COEF = 5;
 
+    void Created() override;
     void PhysicsStep() override;
     void LandFlights() override;
     void Destroyed() override;

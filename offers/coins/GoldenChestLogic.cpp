@@ -1,5 +1,7 @@
 #include "offers/coins/GoldenChestLogic.h"
 
+#include "core/currency/OwedCurrency.h"
+
 #include "core/currency/ClampedToInt.h"
 #include "core/currency/CurrencyHolder.h"
 #include "core/currency/CurrencyZones.h"
@@ -59,6 +61,8 @@ void GoldenChestLogic::Created() {
     if (Clouds() && !Clouds()->IsUnlocked()) _chestBase->SetActive(false);
     LoadData();
     _currencyHolder->ForceSetMoney(_coinsCount);
+    // Marked used when the video pays, it owes the player whatever it has not paid out yet.
+    OwedCurrency::Add(*this, [this](CurrencyType type) { return _inProgress && type == CurrencyType::Coin ? _addCurrencyZone->Rest() : 0; });
     _playerTrigger->OnTriggerEnterEvent.Add(this, &GoldenChestLogic::Open);
     _playerTrigger->OnTriggerExitEvent.Add(this, &GoldenChestLogic::Close);
 }

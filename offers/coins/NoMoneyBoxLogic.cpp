@@ -1,5 +1,7 @@
 #include "offers/coins/NoMoneyBoxLogic.h"
 
+#include "core/currency/OwedCurrency.h"
+
 #include "core/currency/ClampedToInt.h"
 #include "core/currency/CurrencyHolder.h"
 #include "core/currency/CurrencyZones.h"
@@ -34,6 +36,7 @@ void NoMoneyBoxLogic::GetCoins() {
 }
 
 void NoMoneyBoxLogic::Started() {
+    OwedCurrency::Add(*this, [this](CurrencyType) { return _isEarned ? addCurrencyZone->Rest() : 0; });
     downTween->OnComplete.Add(this, &NoMoneyBoxLogic::OnDownTweenComplete);
     playerTrigger->OnTriggerEnterEvent.Add(this, &NoMoneyBoxLogic::OnOpen);
     playerTrigger->OnTriggerExitEvent.Add(this, &NoMoneyBoxLogic::OnClose);

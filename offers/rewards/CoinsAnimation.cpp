@@ -1,5 +1,8 @@
 #include "offers/rewards/CoinsAnimation.h"
 
+#include "core/currency/OwedCurrency.h"
+#include "core/save/GameSaver.h"
+
 #include "core/currency/CurrencyHolder.h"
 #include "engine/animation/Animation.h"
 #include "engine/render/Camera.h"
@@ -25,6 +28,7 @@ void CoinsAnimation::StartAnimation(int amount, bool playAnimation) {
     CutShort();
     money = amount;
     _unpaidShares = int(coins.size());
+    GameSaver::SaveChanged();
     for (const auto& coin : coins) coin->Object().SetPosition(Object().Position()).SetActive(playAnimation);
     playAnimation ? anim->Play() : EndAnim();
 }
@@ -42,6 +46,7 @@ void CoinsAnimation::Created() {
     if (!Instance.Claim(*this)) return;
     anim = Object().Get<Animation>();
     for (const auto& coin : coins) coin->Object().SetActive(false);
+    OwedCurrency::Add(*this, [this](CurrencyType type) { return type == CurrencyType::Coin ? Share(money) * _unpaidShares : 0; });
 }
 
 Routine CoinsAnimation::FlyCoins() {
@@ -71,7 +76,11 @@ void CoinsAnimation::PayShares(int count) {
 }
 
 void CoinsAnimation::Credit(int amount, int shares) const {
-    if (shares > 0) PlayerUnit::Instance->MoneyHolder().AddMoney(amount / int(coins.size()) * shares);
+    if (shares > 0) PlayerUnit::Instance->MoneyHolder().AddMoney(Share(amount) * shares);
+}
+
+int CoinsAnimation::Share(int amount) const {
+    return coins.empty() ? 0 : amount / int(coins.size());
 }
 
 }  // namespace game

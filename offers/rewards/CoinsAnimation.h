@@ -41,6 +41,7 @@ private:
     void CutShort();
     void PayShares(int count);
     void Credit(int amount, int shares) const;
+    int Share(int amount) const;
 
     engine::Ref<engine::Animation> anim;
     int money = 0;

@@ -51,7 +51,6 @@ AmbientType AmbientSoundManager::StoredTheme() {
 
 void AmbientSoundManager::StoreTheme() const {
     Preferences::SetInt(AUDIO_SAVE, int(_currentType));
-    Preferences::Flush();
 }
 
 void AmbientSoundManager::CrossFadeTo(const Asset<AudioClip>& clip) {

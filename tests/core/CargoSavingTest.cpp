@@ -28,6 +28,7 @@ TEST_F(CargoSavingTest, BothHoldsComeBackSlotForSlot) {
     EXPECT_EQ(data.ContainerTypes.at(13), 7);
 
     GameSaver::Save().UpgradeLevels = {3, 1, 0};
+    GameSaver::SaveChanged();
     Relaunch();
     EXPECT_EQ(Hold().Length(), 7);
     EXPECT_EQ(TypeAt(Hold(), {1, 1, 0}), Oil);

@@ -107,9 +107,11 @@ TEST_F(GameSaverTest, SavingBeforeTheFirstReadLosesNothing) {
 TEST_F(GameSaverTest, AFailedWriteLeavesTheOldSaveWhole) {
     GameSaver::Save().MoneyCount = 5;
     GameSaver::SaveChanged();
+    Frames();
     fs::create_directory(SavePath().native() + ".tmp");
     GameSaver::Save().MoneyCount = 6;
     GameSaver::SaveChanged();
+    Frames();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Could not write")));
     Restart();
     EXPECT_EQ(GameSaver::Save().MoneyCount, 5);
@@ -163,6 +165,7 @@ TEST_F(GameSaverTest, AnOverrideReplacesTheFileInTheEditorOnly) {
         TallySaver::Settings()._saveOverride = asset;
         ++TallySaver::Save().Count;
         TallySaver::SaveChanged();
+        Frames();
         EXPECT_EQ(asset->SaveObject()->Count, isEditor ? 5 : 4);
         EXPECT_EQ(fs::exists(SavePath()), !isEditor);
     }

@@ -127,7 +127,8 @@ protected:
         std::ostringstream timeline;
         Start();
         const pilot::Voyage spell = pilot::Play(*player, 60, timeline);
-        EXPECT_GT(spell.seconds, 50) << timeline.str();
+        // A record may come back with every cloud paid for, which ends the voyage at once.
+        EXPECT_TRUE(spell.finished || spell.seconds > 50) << timeline.str();
         Quit();
         TakeErrors();
         EXPECT_EQ(kept(), keptBefore + int(damage.isUnreadable)) << "an unreadable file is kept, and no other";

@@ -122,10 +122,11 @@ TEST_F(CloudsTest, AnUnlockIsSavedAtOnceAlsoAfterTheContinentWasHidden) {
     EXPECT_TRUE(Record("B").IsUnlocked);
 }
 
-TEST_F(CloudsTest, ARecordOutOfRangeLeavesACloudThatCanStillBePaid) {
+TEST_F(CloudsTest, ARecordPaidInFullOpensItsCloudOnceLoadedAndOneBelowNothingIsUnpaid) {
+    // Paid in full but not open: the last coins were in the air when the game ended, and land now.
     GameSaver::Save().CloudsData = {{'A', false, 5000, -7}, {'B', false, -20, 0}};
     Load();
-    EXPECT_EQ(Cloud("A").ResourceLoader().CountToFillLoader(), 1);
+    EXPECT_TRUE(Cloud("A").IsUnlocked());
     EXPECT_EQ(Cloud("B").ResourceLoader().CountToFillLoader(), COST);
 }
 

@@ -12,6 +12,8 @@ void PlayerArrowHandler::SetTarget(Ref<SceneObject> target, bool autoDisable) {
     _curTarget = target;
     _autoDisable = autoDisable;
     Object().SetActive(bool(target));
+    // While the game is loading, having no target yet must not erase the saved one.
+    if (_curTarget || _isRestored) SaveData();
 }
 
 void PlayerArrowHandler::ClearTarget() {
@@ -57,11 +59,6 @@ void PlayerArrowHandler::AfterFrame() {
         ClearTarget();
         OnPointArrived.Raise();
     }
-}
-
-void PlayerArrowHandler::FocusChanged(bool hasFocus) {
-    // While the game is loading, having no target yet must not erase the saved one.
-    if (!hasFocus && (_curTarget || _isRestored)) SaveData();
 }
 
 bool PlayerArrowHandler::IsArtifactAboard() const {

@@ -26,7 +26,6 @@ public:
 private:
     void Started() override;
     void AfterFrame() override;
-    void FocusChanged(bool hasFocus) override;
     engine::Routine RestoreTarget();
     bool IsArtifactAboard() const;
 

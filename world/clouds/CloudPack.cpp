@@ -71,6 +71,7 @@ void CloudPack::SetList(const std::vector<Ref<SceneObject>>& objects, bool state
 
 void CloudPack::Created() {
     _resourceLoader->OnResourcesLoaded.Add(this, &CloudPack::Unlock);
+    _designedCost = _unlockCost;
     _resourceLoader->SetTargetCount(_unlockCost);
     for (const auto& next : _nextCloudsForUnlock) {
         if (next) next->DisablePack();

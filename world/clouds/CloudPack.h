@@ -60,6 +60,8 @@ public:
     engine::Ref<CloudsSaver> CurrentSaver() const { return _currentSaver; }
 
     int UnlockCost() const { return _unlockCost; }
+    /// The price it was made with, before any golden chest raised it.
+    int DesignedCost() const { return _designedCost; }
     bool IsProgress() const { return _isProgress; }
     engine::Ref<engine::SceneObject> CloudLogicObject() const { return _cloudLogicObject; }
     CurrencyHolder& MoneyHolder() const { return *_moneyHolder; }
@@ -97,6 +99,7 @@ private:
     engine::Ref<CloudPack> _unlockingCloudFromOtherScene;
     engine::Ref<CloudExplosionEffect> _explosionEffect;
     engine::Ref<CloudsSaver> _currentSaver;
+    int _designedCost = 0;
     bool _isInitialized = false;
     bool _isUnlocked = false;
     bool _isReadyForUnlock = true;

@@ -2,6 +2,7 @@
 
 #include "core/loaders/MultipleResourcesLoader.h"
 #include "core/save/GameSaver.h"
+#include "core/startup/GameStateController.h"
 #include "engine/system/Application.h"
 #include "presentation/markers/MultipleResourcesLoaderView.h"
 #include "world/clouds/CloudPack.h"
@@ -71,10 +72,16 @@ Routine CloudUnlockFromMultipleLoader::Restore() {
     co_await Until([this] { return cloud->IsInitialized(); });
     cloudData = &CloudsSaver::RecordOf(*cloud);
     LoadResources();
+    GameSaver::OnBeforeSavingSave->Add(this, &CloudUnlockFromMultipleLoader::SaveResources);
     loader->Object().SetActive(!cloud->IsUnlocked());
-    if (!cloud->IsUnlocked()) co_return;
-    loaderUI->Hide();
-    OnUnlockedAtStart.Raise();
+    if (cloud->IsUnlocked()) {
+        loaderUI->Hide();
+        OnUnlockedAtStart.Raise();
+    } else if (IsPaid(loader->ResourcesFilter())) {
+        // The game ended between the last payment and the opening, which comes now.
+        co_await Until(GameStateController::IsGameLoadCompletedFully);
+        OnResourcesLoaded();
+    }
 }
 
 Routine CloudUnlockFromMultipleLoader::UnlockAfterDelay() {

@@ -1,21 +1,35 @@
 #include "world/clouds/CloudsSaver.h"
 
 #include "core/currency/CurrencyHolder.h"
+#include "core/currency/CurrencyObjectsHolder.h"
 #include "core/loaders/ResourceLoader.h"
 #include "core/save/GameSaver.h"
+#include "core/startup/GameStateController.h"
 #include "world/clouds/CloudPack.h"
 
 namespace game {
 
+using namespace engine;
+
 void CloudsSaver::SaveClouds() {
+    if (!_isInitialized) return;
+    FillIn();
+    GameSaver::SaveChanged();
+}
+
+void CloudsSaver::FillIn() {
     if (!_isInitialized) return;
     for (const auto& cloud : _clouds) {
         CloudData& record = RecordOf(*cloud);
         record.IsUnlocked = cloud->IsUnlocked();
-        record.MoneyCount = cloud->MoneyHolder().CurrencyCount();
-        record.TargetMoneyCount = cloud->ResourceLoader().TargetCount();
+        if (record.IsUnlocked) continue;
+        // Coins in the air have landed by the time an orderly stop writes.
+        const CurrencyHolder& till = cloud->MoneyHolder();
+        record.MoneyCount = till.CurrencyCount() + till.AmountFlyingIn();
+        // Only a raised price is kept, so that a price changed in the tables reaches the saves.
+        const int target = cloud->ResourceLoader().TargetCount();
+        record.TargetMoneyCount = target == cloud->DesignedCost() ? -1 : target;
     }
-    GameSaver::SaveChanged();
 }
 
 void CloudsSaver::OnCloudUnlocked(CloudPack& cloud) {
@@ -37,6 +51,7 @@ void CloudsSaver::Enabled() {
 }
 
 void CloudsSaver::Started() {
+    GameSaver::OnBeforeSavingSave->Add(this, &CloudsSaver::FillIn);
     const auto& records = GameSaver::Save().CloudsData;
     const std::size_t recordsBefore = records.size();
     auto clouds = _clouds;
@@ -50,6 +65,16 @@ void CloudsSaver::Started() {
 
     _isInitialized = true;
     OnInitilized.Raise();
+    RunToCompletion([this] { return LandWhatWasInTheAir(); });
+}
+
+Routine CloudsSaver::LandWhatWasInTheAir() {
+    co_await Until(GameStateController::IsGameLoadCompletedFully);
+    co_await NextFrame();
+    // A cloud whose last coins were still in the air when the game ended opens now, as they land.
+    for (const auto& cloud : _clouds) {
+        if (!cloud->IsUnlocked() && cloud->UnlockCost() > 0) cloud->ResourceLoader().CheckUnlocked();
+    }
 }
 
 void CloudsSaver::Disabled() {
@@ -57,16 +82,12 @@ void CloudsSaver::Disabled() {
     for (const auto& cloud : _clouds) cloud->OnUnlocked.RemoveAll(this);
 }
 
-void CloudsSaver::FocusChanged(bool hasFocus) {
-    if (!hasFocus) SaveClouds();
-}
-
 void CloudsSaver::Restore(CloudPack& cloud) {
     const CloudData& record = RecordOf(cloud);
     if (record.IsUnlocked) return cloud.SilentUnlock();
     if (record.TargetMoneyCount > 0) cloud.SetTargetMoneyCount(record.TargetMoneyCount);
-    // Only a coin that lands opens a cloud, so a locked one always has one left to take.
-    cloud.SetLoadedMoney(std::max(0, std::min(record.MoneyCount, cloud.UnlockCost() - 1)));
+    // One that is paid in full opens once the game has loaded.
+    cloud.SetLoadedMoney(std::clamp(record.MoneyCount, 0, std::max(cloud.UnlockCost(), 0)));
 }
 
 void CloudsSaver::ListenIfLocked(CloudPack& cloud) {

@@ -9,8 +9,8 @@ namespace game {
 class CloudPack;
 struct CloudData;
 
-/// Restores the clouds of one world part and keeps their records: an unlock at once, a partial payment at focus loss
-/// or when it is disabled.
+/// Restores the clouds of one world part and keeps their records: an unlock at once, and a partial payment, with the
+/// coins in the air, whenever the save is written.
 class CloudsSaver : public engine::Component {
 public:
     /// Of the object that carries a world part's saver.
@@ -34,7 +34,8 @@ private:
     void Enabled() override;
     void Started() override;
     void Disabled() override;
-    void FocusChanged(bool hasFocus) override;
+    void FillIn();
+    engine::Routine LandWhatWasInTheAir();
     static void Restore(CloudPack& cloud);
     void ListenIfLocked(CloudPack& cloud);
 

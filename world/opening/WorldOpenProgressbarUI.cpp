@@ -1,5 +1,8 @@
 #include "world/opening/WorldOpenProgressbarUI.h"
 
+#include "core/currency/OwedCurrency.h"
+#include "core/save/GameSaver.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -41,6 +44,9 @@ void WorldOpenProgressbarUI::ChangeProgressbarState(bool isShown) {
 
 void WorldOpenProgressbarUI::Created() {
     if (!Instance.Claim(*this)) return;
+    OwedCurrency::Add(*this, [this](CurrencyType type) {
+        return _unpaidPart && type == CurrencyType::Coin ? _unpaidPart->WorldPartUnlockreward() : 0;
+    });
     _mainRootObject->SetActive(false);
     _coinsRootObject->SetActive(false);
 }
@@ -104,6 +110,7 @@ void WorldOpenProgressbarUI::OpenBar(const WorldPartOpenProcessHolder& holder) {
 
 void WorldOpenProgressbarUI::OweRewardOf(Ref<WorldPartOpenProcessHolder> holder) {
     const auto earlier = std::exchange(_unpaidPart, holder);
+    GameSaver::SaveChanged();
     if (earlier && earlier != holder) Burst().CreditAtOnce(earlier->WorldPartUnlockreward());
 }
 

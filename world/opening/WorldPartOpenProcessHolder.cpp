@@ -22,6 +22,8 @@ int WorldPartOpenProcessHolder::WorldPartUnlockreward() const {
 void WorldPartOpenProcessHolder::OnCloudUnlocked(CloudPack& cloud) {
     if (_isFullyUnlocked) return;
     AddPoints(PointsOf(cloud));
+    // The bar owes the reward from this frame on, and the save counts it as paid.
+    SaveIfOpened();
     if (_progressbarUI) _progressbarUI->ShowProgressbarRequest(*this);
     OnPointsCountChanged.Raise(*this);
 }
@@ -36,9 +38,10 @@ void WorldPartOpenProcessHolder::Started() {
     if (!_isFullyUnlocked) RunToCompletion([this] { return TakeProgressbar(); });
 }
 
-void WorldPartOpenProcessHolder::FocusChanged(bool hasFocus) {
-    if (hasFocus) return;
-    GameSaver::Save().WorldOpeningData.FindOrAdd({PartID()}).IsFullyUnlocked = _isFullyUnlocked;
+void WorldPartOpenProcessHolder::SaveIfOpened() {
+    if (!_isFullyUnlocked) return;
+    WorldOpeningData& record = GameSaver::Save().WorldOpeningData.FindOrAdd({PartID()});
+    if (std::exchange(record.IsFullyUnlocked, true)) return;
     GameSaver::SaveChanged();
 }
 
@@ -58,6 +61,7 @@ void WorldPartOpenProcessHolder::SetUpCount() {
             cloud->OnUnlocked.Add(this, &WorldPartOpenProcessHolder::OnCloudUnlocked);
         }
     }
+    SaveIfOpened();
     _isInitialized = true;
 }
 

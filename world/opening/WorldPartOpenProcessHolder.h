@@ -53,7 +53,7 @@ public:
 private:
     void Created() override;
     void Started() override;
-    void FocusChanged(bool hasFocus) override;
+    void SaveIfOpened();
     engine::Routine TakeProgressbar();
     void SetUpCount();
     void AddPoints(int points);

@@ -49,7 +49,11 @@ void IdleConverter::SetParameters(Int3 inputSize, Int3 outputSize, int inputsPer
 
 void IdleConverter::StartConverter(bool isUnlockedByPlayer) {
     if (_productionRoutine || !IsUnlockedByCloud() || !IsStanding()) return;
-    if (isUnlockedByPlayer) AddStock(_inputResAmountAtStart, _outputResAmountAtStart);
+    if (isUnlockedByPlayer) {
+        AddStock(_inputResAmountAtStart, _outputResAmountAtStart);
+        // Time away counts from the opening.
+        SaveTimeData();
+    }
     if (Object().IsActive()) _productionRoutine = Run(Produce());
     if (!_isSpawner) _inputZone->Pointer().IsVisible = true;
     _outputZone->Pointer().IsVisible = true;
@@ -64,14 +68,22 @@ void IdleConverter::ForceConvertAllResources() {
 
 void IdleConverter::Save() {
     if (!_isLoadData) return;
-    ConvertersData& record = GameSaver::Save().ConvertersData.FindOrAdd({ID()});
-    record.InputCount = _isSpawner ? 0 : Inputs().ContainersTotalCount();
-    record.OutputCount = Outputs().ContainersTotalCount() + int(_isInWork || _owesProduct);
+    FillIn();
     GameSaver::SaveChanged();
 }
 
+void IdleConverter::FillIn() {
+    if (!_isLoadData) return;
+    ConvertersData& record = GameSaver::Save().ConvertersData.FindOrAdd({ID()});
+    record.InputCount = 0;
+    if (!_isSpawner) {
+        for (const auto& slot : Inputs().Placeholders()) record.InputCount += int(slot->ContainerAsLanded() != nullptr);
+    }
+    record.OutputCount = Outputs().ContainersTotalCount() + int(_isInWork || _owesProduct);
+}
+
 void IdleConverter::SaveTimeData() {
-    if (_isLoadData && IsBuilded()) Utils::SaveDateTime(DateKey(), Time::UtcNow());
+    if (_isLoadData && IsStanding() && IsUnlockedByCloud()) Utils::SaveDateTime(DateKey(), Time::UtcNow());
 }
 
 void IdleConverter::LoadData() {
@@ -83,12 +95,13 @@ void IdleConverter::LoadData() {
 }
 
 void IdleConverter::LoadOfflineResources() {
-    if (!IsStanding()) return;
+    if (!IsStanding() || !IsUnlockedByCloud()) return;
     const int most = _isSpawner ? _outputMax.x * _outputMax.y * _outputMax.z
                                 : std::min(Inputs().ContainersTotalCount(), Outputs().EmptyPlacesCount());
     const WallTime now = Time::UtcNow();
     ConvertAtOnce(
         Utils::GetOfflineIdleFarmValue(Utils::LoadDateTime(DateKey(), now), now, 1 / _productionTime, 0, most));
+    SaveTimeData();
 }
 
 void IdleConverter::Created() {
@@ -115,11 +128,13 @@ void IdleConverter::Disabled() {
     Save();
 }
 
-void IdleConverter::FocusChanged(bool hasFocus) {
-    if (Application->isEditor || !_isLoadData) return;
-    if (hasFocus) return LoadOfflineResources();
+void IdleConverter::AfterFrame() {
+    // Time away counts from the last frame played, whenever and however the game ends.
     SaveTimeData();
-    Save();
+}
+
+void IdleConverter::FocusChanged(bool hasFocus) {
+    if (hasFocus && !Application->isEditor && _isLoadData) LoadOfflineResources();
 }
 
 void IdleConverter::OnBuildingNotCompeltedAtLoad() {
@@ -142,6 +157,10 @@ Routine IdleConverter::Restore() {
     co_await Until(
         [this] { return (_isSpawner || Inputs().SetuppedPlaceholders()) && Outputs().SetuppedPlaceholders(); });
     LoadData();
+    GameSaver::OnBeforeSavingSave->Add(this, &IdleConverter::FillIn);
+    for (ContainersManager* yard : {_isSpawner ? nullptr : &Inputs(), &Outputs()}) {
+        if (yard) yard->OnContainerCountChanged.Add(this, &IdleConverter::Save);
+    }
 }
 
 Routine IdleConverter::Produce() {

@@ -55,11 +55,14 @@ public:
     /// At once, and at one input a product.
     void ForceConvertAllResources();
 
-    /// Neither does anything before the stock has been restored. A product in work is saved as finished.
+    /// Neither does anything before the stock has been restored. A product in work is saved as finished, and
+    /// containers on their way into the input yard as landed.
     void Save();
+    /// Stores now as the moment from which time away is counted; nothing before the cloud above it is open.
     void SaveTimeData();
     void LoadData();
-    /// Makes what could have been made since the saved time, at one input a product.
+    /// Makes what could have been made since the stored moment, at one input a product; nothing before the cloud
+    /// above it is open.
     void LoadOfflineResources();
 
 private:
@@ -68,6 +71,8 @@ private:
     void Enabled() override;
     void Disabled() override;
     void FocusChanged(bool hasFocus) override;
+    void AfterFrame() override;
+    void FillIn();
     void OnCloundNotUnlocked() override { SetZonesState(false); }
     void OnBuildingNotCompeltedAtLoad() override;
     void OnUnlockedAndBuilded() override;

@@ -25,6 +25,7 @@ void IdleMoneyFarm::Created() {
     UnlockableBuildableObject::Created();
     _playerTrigger->OnTriggerEnterEvent.Add(this, [this] { _canAddMoney = false; });
     _playerTrigger->OnTriggerExitEvent.Add(this, [this] { _canAddMoney = true; });
+    _moneyHolder->OnMoneyCountChanged.Add(this, &IdleMoneyFarm::SaveValue);
 }
 
 void IdleMoneyFarm::Enabled() {
@@ -34,12 +35,18 @@ void IdleMoneyFarm::Enabled() {
 }
 
 void IdleMoneyFarm::Disabled() {
+    // Only one that was farming has earned anything meanwhile.
+    if (_farmRoutine) SaveDate();
     _farmRoutine.Cancel();
-    SaveDate();
+}
+
+void IdleMoneyFarm::AfterFrame() {
+    // Time away counts from the last frame played, whenever and however the game ends.
+    if (_farmRoutine) SaveDate();
 }
 
 void IdleMoneyFarm::FocusChanged(bool hasFocus) {
-    if (_isLoadParams) hasFocus ? LoadOfflineIdleFarm() : SaveDate();
+    if (hasFocus && _isLoadParams) LoadOfflineIdleFarm();
 }
 
 void IdleMoneyFarm::OnBuildingNotCompeltedAtLoad() {
@@ -78,9 +85,13 @@ void IdleMoneyFarm::LoadOfflineIdleFarm() {
     _moneyHolder->ForceSetMoney(stored + gain);
 }
 
+void IdleMoneyFarm::SaveValue() {
+    if (_isLoadParams) Preferences::SetInt(ValueKey(), _moneyHolder->CurrencyCount());
+}
+
 void IdleMoneyFarm::SaveDate() {
     if (!_isLoadParams) return;
-    Preferences::SetInt(ValueKey(), _moneyHolder->CurrencyCount());
+    SaveValue();
     Utils::SaveDateTime(DateKey(), Time::UtcNow());
 }
 

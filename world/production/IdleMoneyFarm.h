@@ -27,6 +27,7 @@ private:
     void Created() override;
     void Enabled() override;
     void Disabled() override;
+    void AfterFrame() override;
     void FocusChanged(bool hasFocus) override;
     void OnBuildingNotCompeltedAtLoad() override;
     void OnUnlockedAndBuilded() override;
@@ -36,6 +37,8 @@ private:
     engine::Routine Farm();
     bool IsFull() const;
     void LoadOfflineIdleFarm();
+    /// The balance is kept as it changes, and the time stamp at the end of every frame of farming.
+    void SaveValue();
     void SaveDate();
     std::string DateKey() const;
     std::string ValueKey() const;
