@@ -67,7 +67,8 @@ Routine ContainersDataSaveLoader::Restore() {
     }
     _isLoaded = true;
     GameSaver::OnBeforeSavingSave->Add(this, &ContainersDataSaveLoader::FillIn);
-    for (ContainersManager* hold : {&_unit->ContainerManager(), static_cast<ContainersManager*>(&_unit->SpecialCargoManager())}) {
+    for (ContainersManager* hold :
+         {&_unit->ContainerManager(), static_cast<ContainersManager*>(&_unit->SpecialCargoManager())}) {
         hold->OnContainerCountChanged.Add(this, &ContainersDataSaveLoader::Save);
         hold->OnSizeChanged.Add(this, &ContainersDataSaveLoader::Save);
     }

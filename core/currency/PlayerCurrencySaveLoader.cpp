@@ -43,8 +43,7 @@ void PlayerCurrencySaveLoader::FillIn() {
 
 int PlayerCurrencySaveLoader::BalanceAsPaid(CurrencyType type) const {
     const std::int64_t total = std::int64_t(_playerCurrency->CurrencyCount(type)) +
-                               _playerCurrency->GetCurrencyHolder(type).AmountFlyingIn() +
-                               OwedCurrency::Total(type);
+                               _playerCurrency->GetCurrencyHolder(type).AmountFlyingIn() + OwedCurrency::Total(type);
     return ClampedToInt(total);
 }
 

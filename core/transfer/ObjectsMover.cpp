@@ -87,7 +87,8 @@ std::vector<IMoveableObject*> ObjectsMover::ObjectsFlyingTo(const IMoveableObjec
     std::erase_if(*movers, [](const Ref<ObjectsMover>& mover) { return !mover; });
     for (const Ref<ObjectsMover>& mover : *movers) {
         for (const MoveableObjectData& flight : mover->_objectsToMove) {
-            if (flight.EndHolder.Get() == &holder && flight.MoveableObject) objects.push_back(flight.MoveableObject.Get());
+            if (flight.EndHolder.Get() == &holder && flight.MoveableObject)
+                objects.push_back(flight.MoveableObject.Get());
         }
     }
     return objects;

@@ -1,10 +1,9 @@
 #include "offers/coins/GoldenChestLogic.h"
 
-#include "core/currency/OwedCurrency.h"
-
 #include "core/currency/ClampedToInt.h"
 #include "core/currency/CurrencyHolder.h"
 #include "core/currency/CurrencyZones.h"
+#include "core/currency/OwedCurrency.h"
 #include "core/loaders/ResourceLoader.h"
 #include "core/log/AnalyticEventsSender.h"
 #include "core/save/GameSaver.h"
@@ -62,7 +61,9 @@ void GoldenChestLogic::Created() {
     LoadData();
     _currencyHolder->ForceSetMoney(_coinsCount);
     // Marked used when the video pays, it owes the player whatever it has not paid out yet.
-    OwedCurrency::Add(*this, [this](CurrencyType type) { return _inProgress && type == CurrencyType::Coin ? _addCurrencyZone->Rest() : 0; });
+    OwedCurrency::Add(*this, [this](CurrencyType type) {
+        return _inProgress && type == CurrencyType::Coin ? _addCurrencyZone->Rest() : 0;
+    });
     _playerTrigger->OnTriggerEnterEvent.Add(this, &GoldenChestLogic::Open);
     _playerTrigger->OnTriggerExitEvent.Add(this, &GoldenChestLogic::Close);
 }

@@ -1,10 +1,9 @@
 #include "offers/coins/NoMoneyBoxLogic.h"
 
-#include "core/currency/OwedCurrency.h"
-
 #include "core/currency/ClampedToInt.h"
 #include "core/currency/CurrencyHolder.h"
 #include "core/currency/CurrencyZones.h"
+#include "core/currency/OwedCurrency.h"
 #include "core/log/AnalyticEventsSender.h"
 #include "core/zones/PlayerTrigger.h"
 #include "offers/adverts/AdShower.h"

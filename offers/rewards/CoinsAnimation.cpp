@@ -1,9 +1,8 @@
 #include "offers/rewards/CoinsAnimation.h"
 
+#include "core/currency/CurrencyHolder.h"
 #include "core/currency/OwedCurrency.h"
 #include "core/save/GameSaver.h"
-
-#include "core/currency/CurrencyHolder.h"
 #include "engine/animation/Animation.h"
 #include "engine/render/Camera.h"
 #include "presentation/tweens/PositionTweens.h"
@@ -46,7 +45,8 @@ void CoinsAnimation::Created() {
     if (!Instance.Claim(*this)) return;
     anim = Object().Get<Animation>();
     for (const auto& coin : coins) coin->Object().SetActive(false);
-    OwedCurrency::Add(*this, [this](CurrencyType type) { return type == CurrencyType::Coin ? Share(money) * _unpaidShares : 0; });
+    OwedCurrency::Add(
+        *this, [this](CurrencyType type) { return type == CurrencyType::Coin ? Share(money) * _unpaidShares : 0; });
 }
 
 Routine CoinsAnimation::FlyCoins() {

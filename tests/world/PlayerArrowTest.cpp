@@ -52,7 +52,8 @@ TEST_F(PlayerArrowTest, ItsTargetSurvivesRestartsEvenOneThatIsQuitWhileLoading) 
     Boot();
     EXPECT_EQ(arrow->Target(), gate);
 
-    gate->SetName("Somewhere else");
+    GameSaver::Save().PlayerTargetData.TargetName = "Somewhere else";
+    GameSaver::SaveChanged();
     Boot();
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("Can't find saved target"));
     EXPECT_FALSE(arrow->Object().IsActive());

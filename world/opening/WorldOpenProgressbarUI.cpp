@@ -2,7 +2,6 @@
 
 #include "core/currency/OwedCurrency.h"
 #include "core/save/GameSaver.h"
-
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"

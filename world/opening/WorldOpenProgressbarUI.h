@@ -54,6 +54,8 @@ public:
     void ShowProgressbarRequest(WorldPartOpenProcessHolder& holder);
     void ShowAddedMoneyRequest(WorldPartOpenProcessHolder& holder);
     void ChangeProgressbarState(bool isShown);
+    /// A world part's reward has been earned and is not yet credited.
+    bool OwesReward() const { return bool(_unpaidPart); }
 
 private:
     void Created() override;

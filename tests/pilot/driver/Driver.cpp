@@ -89,7 +89,10 @@ Driver::Driver(Engine& engine) : _engine(engine) {
 Driver::~Driver() = default;
 
 void Driver::Frames(int count) {
-    for (int frame = 0; frame < count; ++frame) _engine.Tick(FRAME);
+    for (int frame = 0; frame < count; ++frame) {
+        _engine.Tick(FRAME);
+        if (betweenFrames) betweenFrames();
+    }
 }
 
 void Driver::Wait(double seconds) {

@@ -29,6 +29,9 @@ public:
     /// Error lines logged since the boot, refused adverts aside.
     int ErrorCount() const { return _errorCount; }
 
+    /// Called between any two frames the driver runs, when the game is neither drawing nor thinking.
+    std::function<void()> betweenFrames;
+
     void Frames(int count = 1);
     void Wait(double seconds);
     /// False if the condition has not come true within that time.

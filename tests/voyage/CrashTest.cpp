@@ -1,0 +1,189 @@
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "clients/adverts/PlaceholderCard.h"
+#include "core/currency/CurrencyHolder.h"
+#include "core/currency/OwedCurrency.h"
+#include "core/transfer/ObjectsMover.h"
+#include "core/zones/PlayerTrigger.h"
+#include "engine/system/Files.h"
+#include "engine/system/Preferences.h"
+#include "engine/system/Time.h"
+#include "gamesaver/JsonSaver.h"
+#include "offers/adverts/AdShower.h"
+#include "offers/coins/GoldenChestLogic.h"
+#include "tests/pilot/GameTest.h"
+#include "tests/pilot/player/Player.h"
+#include "tests/support/Sanitizers.h"
+#include "world/clouds/CloudPack.h"
+#include "world/opening/WorldOpenProgressbarUI.h"
+
+namespace {
+
+using namespace engine;
+using namespace game;
+using Calvir::GameSaver::JsonSaver;
+using Json = nlohmann::json;
+namespace fs = std::filesystem;
+using pilot::PlaceOf;
+using pilot::Ship;
+
+/// What the game keeps of one moment: the save and the preferences, as a restarted game writes them again.
+struct Kept {
+    Json save, preferences;
+};
+
+/// The moments of play at which a crash is tried, by what is going on then.
+enum class Moment { Sailing, Trading, Paying, Owed, Opening, Advert };
+constexpr std::array MOMENT_NAMES{"sailing", "trading", "paying", "owed coins", "opening a world part", "advert"};
+
+/// A crash and an orderly stop at one moment: the data folder as a kill leaves it, and as a focus loss leaves it.
+struct Twins {
+    std::string moment;
+    WallTime at;
+    fs::path killed, stopped;
+};
+
+/// Takes the game twice at many moments of play, once as a kill would leave it and once after a focus loss there, and
+/// holds that the two, started again at the same time, come back the same.
+class CrashTest : public test::GameTest {
+protected:
+    /// Between two frames the files are what a kill leaves; the focus loss that follows is the orderly stop.
+    void TakeTwins(const std::string& moment) {
+        const fs::path pair = twinsFolder.Path() / std::to_string(twins.size());
+        fs::create_directories(pair);
+        fs::copy(dataFolder.Path(), pair / "killed", fs::copy_options::recursive);
+        run->SetFocus(false);
+        fs::copy(dataFolder.Path(), pair / "stopped", fs::copy_options::recursive);
+        run->SetFocus(true);
+        twins.push_back({moment, Time::UtcNow(), pair / "killed", pair / "stopped"});
+    }
+
+    /// Starts the game from that folder at that time, lets it restore itself, and has it write what it holds.
+    Kept Resume(const fs::path& folder, WallTime at) {
+        Quit();
+        fs::remove_all(dataFolder.Path());
+        fs::copy(folder, dataFolder.Path(), fs::copy_options::recursive);
+        options.now = at;
+        Boot();
+        player->Wait(2);
+        const int key = GameSaver::GetEncryptionKeyWithCurrentSettings();
+        const fs::path savePath = GameSaver::Settings().SavePath();
+        run->SetFocus(false);
+        Kept kept{Json::parse(JsonSaver::EncryptOrDecrypt(files::Read(savePath).value(), key)),
+                  Json::parse(files::Read(dataFolder.Path() / Preferences::FILE_NAME).value())};
+        Quit();
+        return kept;
+    }
+
+    /// The game's own preferences: the time stamps and balances of the production buildings.
+    static Json GameKeys(const Json& preferences) {
+        Json kept = Json::object();
+        for (const auto& [key, value] : preferences.items()) {
+            if (key.starts_with("IdleConverter ") || key.starts_with("IdleMoneyFarm ")) kept[key] = value;
+        }
+        return kept;
+    }
+
+    /// Both twins of every pair, started an hour after their moment, so that time away is counted too.
+    void ExpectEveryPairAlike() {
+        ASSERT_FALSE(twins.empty());
+        for (const Twins& pair : twins) {
+            SCOPED_TRACE(pair.moment);
+            const WallTime later = pair.at + std::chrono::hours(1);
+            const Kept killed = Resume(pair.killed, later), stopped = Resume(pair.stopped, later);
+            EXPECT_EQ(Json::diff(stopped.save, killed.save), Json::array()) << "in the save";
+            EXPECT_EQ(Json::diff(GameKeys(stopped.preferences), GameKeys(killed.preferences)), Json::array())
+                << "in the preferences";
+        }
+        TakeErrors();
+    }
+
+    bool AnyCloudIsBeingPaid() const {
+        return std::ranges::any_of(clouds, [](const auto& cloud) { return cloud->MoneyHolder().AmountFlyingIn() > 0; });
+    }
+
+    Moment MomentNow() const {
+        if (Time::Scale() == 0) return Moment::Advert;
+        if (WorldOpenProgressbarUI::Instance && WorldOpenProgressbarUI::Instance->OwesReward()) return Moment::Opening;
+        if (OwedCurrency::Total(CurrencyType::Coin) > 0) return Moment::Owed;
+        if (AnyCloudIsBeingPaid()) return Moment::Paying;
+        if (Ship().ObjectsMover().FlightCount() > 0) return Moment::Trading;
+        return Moment::Sailing;
+    }
+
+    /// Tries each kind of moment a few times over the voyage, spread out.
+    void TakeTwinsNowAndThen(int perKind) {
+        clouds = All<CloudPack>();
+        std::map<Moment, int> taken;
+        int framesSinceLast = 0;
+        player->betweenFrames = [=, this]() mutable {
+            if (++framesSinceLast < 120) return;
+            const Moment moment = MomentNow();
+            // Sailing is most of the time, so it is tried only now and then.
+            if (taken[moment] >= perKind || (moment == Moment::Sailing && framesSinceLast < 3600)) return;
+            ++taken[moment];
+            framesSinceLast = 0;
+            TakeTwins(MOMENT_NAMES.at(std::size_t(moment)));
+        };
+    }
+
+    std::vector<Ref<CloudPack>> clouds;
+    test::TemporaryFolder twinsFolder;
+    std::vector<Twins> twins;
+};
+
+TEST_F(CrashTest, AtAnyMomentOfAVoyageACrashKeepsWhatAnOrderlyStopWouldHaveKept) {
+    Start();
+    TakeTwinsNowAndThen(test::IS_SANITIZED ? 1 : 4);
+    std::ostringstream timeline;
+    pilot::Play(*player, test::IS_SANITIZED ? 600 : 1800, timeline);
+    player->betweenFrames = {};
+
+    std::map<std::string, int> kinds;
+    for (const Twins& pair : twins) ++kinds[pair.moment];
+    for (const char* kind : MOMENT_NAMES)
+        EXPECT_GT(kinds[kind], 0) << "no moment of " << kind << "\n" << timeline.str();
+    ExpectEveryPairAlike();
+}
+
+TEST_F(CrashTest, AGoldenChestsVideoAndItsPayOutAreKeptOnceWhateverTheMomentOfTheCrash) {
+    Boot();
+    const int chestCloud = All<GoldenChestLogic>().at(0)->Clouds()->ID;
+    const auto askForTheVideo = [&] {
+        // Each time from a new game.
+        Quit();
+        fs::remove_all(dataFolder.Path());
+        Start([=](SaveGame& save) {
+            SkipTutorial(save);
+            for (int cloud = 1; cloud <= chestCloud; ++cloud) save.CloudsData.FindOrAdd({cloud}).IsUnlocked = true;
+        });
+        PutShipAt(PlaceOf(*All<GoldenChestLogic>().at(0)->_playerTrigger));
+        // Lets the button appear and a video load, and keeps interstitials out of the way.
+        AdShower::IncrementLockCounter(1);
+        player->Wait(3);
+        player->Tap("Golden chest video");
+        ASSERT_TRUE(pilot::SightOf(clients::PlaceholderCard::BUTTON_NAME).pixel.has_value());
+    };
+
+    askForTheVideo();
+    for (int moment = 0; moment < 3; ++moment) {
+        player->Wait(clients::PlaceholderCard::VIDEO_SECONDS / 4);
+        TakeTwins("a video in flight");
+    }
+    // An orderly stop pays out the rest at once, so each moment of the pay-out needs a voyage of its own.
+    for (const double intoThePayOut : {0.0, 0.1, 0.3}) {
+        askForTheVideo();
+        const int before = test::Coins(), promised = All<GoldenChestLogic>().at(0)->CoinsCount();
+        ASSERT_TRUE(player->WaitUntil([&] { return Ship().ObjectsMover().FlightCount() > 0; }, 12));
+        player->Wait(intoThePayOut);
+        ASSERT_LT(test::Coins(), before + promised) << "the chest should still be paying out";
+        TakeTwins("the chest paying out");
+    }
+    ExpectEveryPairAlike();
+}
+
+}  // namespace
