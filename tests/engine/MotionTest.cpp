@@ -102,7 +102,7 @@ TEST(EaseTest, EveryCurvedEaseIsItsStandardForm) {
     }
 }
 
-TEST_F(MotionTest, ATweenStartsFromWhenItWasMadeRunsWhileInactiveAndDiesWithItsTarget) {
+TEST_F(MotionTest, ATweenStartsFromWhenItWasMadeRewindsThereRunsWhileInactiveAndDiesWithItsTarget) {
     SceneObject& object = Spawn().SetActive(false);
     int completions = 0;
     const Tween move = tween::LocalMove(object, {8, 0, 0}, 1).OnComplete(this, [&] { ++completions; });
@@ -117,6 +117,16 @@ TEST_F(MotionTest, ATweenStartsFromWhenItWasMadeRunsWhileInactiveAndDiesWithItsT
     Advance(1.1);
     move.Rewind();
     EXPECT_EQ(object.LocalPosition(), Vec3(8, 0, 0));
+
+    // However little it has run: here not at all, after its target was moved in the frame it was made.
+    const Tween back = tween::LocalMove(object, Vec3(0), 1);
+    object.SetLocalPosition({5, 0, 0});
+    back.Rewind();
+    EXPECT_EQ(object.LocalPosition(), Vec3(8, 0, 0));
+    // Once rewound, it has nothing more to undo until it moves again.
+    object.SetLocalPosition({5, 0, 0});
+    back.Rewind();
+    EXPECT_EQ(object.LocalPosition(), Vec3(5, 0, 0));
 
     const Tween doomed = tween::Scale(object, Vec3(2), 1).OnComplete(this, [&] { ++completions; });
     object.Destroy();
