@@ -17,19 +17,38 @@ float BounceIn(float t) {
     return u < 2.5f / 2.75f ? hop(2.25f, 0.9375f) : hop(2.625f, 0.984375f);
 }
 
-/// The In form of each family, in the order of Ease. The other two forms are its reflections.
-constexpr std::array<float (*)(float), 10> IN_FORMS{
-    [](float t) { return 1 - std::cos(t * PI / 2); },
-    [](float t) { return t * t; },
-    [](float t) { return t * t * t; },
-    [](float t) { return t * t * t * t; },
-    [](float t) { return t * t * t * t * t; },
-    [](float t) { return std::exp2(10 * t - 10); },
-    [](float t) { return 1 - std::sqrt(1 - t * t); },
-    [](float t) { return -std::exp2(10 * t - 10) * std::sin((10 * t - 10.75f) * 2 * PI / 3); },
-    [](float t) { return t * t * (2.70158f * t - 1.70158f); },
-    BounceIn,
+/// Swings with the given period, a fraction of the run, growing until it ends at 1.
+float ElasticIn(float t, float period) {
+    return -std::exp2(10 * t - 10) * std::sin((t - 1 - period / 4) * 2 * PI / period);
+}
+
+/// Dips below 0 before it rises, the deeper the greater `overshoot`.
+float BackIn(float t, float overshoot) {
+    return t * t * ((overshoot + 1) * t - overshoot);
+}
+
+constexpr float BACK_OVERSHOOT = 1.70158f;
+
+struct Family {
+    float (*in)(float);
+    /// The In form whose halves, at twice the speed, make up the InOut form. That of Elastic swings more slowly,
+    /// and that of Back dips deeper, than their own In forms.
+    float (*halfOfInOut)(float) = in;
 };
+
+/// The In form of each family, in the order of Ease. The Out form is its reflection, and InOut is made of halves.
+constexpr std::array<Family, 10> FAMILIES{{
+    {[](float t) { return 1 - std::cos(t * PI / 2); }},
+    {[](float t) { return t * t; }},
+    {[](float t) { return t * t * t; }},
+    {[](float t) { return t * t * t * t; }},
+    {[](float t) { return t * t * t * t * t; }},
+    {[](float t) { return std::exp2(10 * t - 10); }},
+    {[](float t) { return 1 - std::sqrt(1 - t * t); }},
+    {[](float t) { return ElasticIn(t, 0.3f); }, [](float t) { return ElasticIn(t, 0.45f); }},
+    {[](float t) { return BackIn(t, BACK_OVERSHOOT); }, [](float t) { return BackIn(t, BACK_OVERSHOOT * 1.525f); }},
+    {BounceIn},
+}};
 
 }  // namespace
 
@@ -44,10 +63,11 @@ float Eased(Ease ease, float progress) {
     }
 
     const std::size_t index = std::size_t(ease) - std::size_t(Ease::InSine);
-    const auto in = IN_FORMS[index / 3];
-    if (index % 3 == 0) return in(progress);
-    if (index % 3 == 1) return 1 - in(1 - progress);
-    return progress < 0.5f ? in(2 * progress) / 2 : 1 - in(2 - 2 * progress) / 2;
+    const Family& family = FAMILIES[index / 3];
+    if (index % 3 == 0) return family.in(progress);
+    if (index % 3 == 1) return 1 - family.in(1 - progress);
+    const auto half = family.halfOfInOut;
+    return progress < 0.5f ? half(2 * progress) / 2 : 1 - half(2 - 2 * progress) / 2;
 }
 
 }  // namespace engine

@@ -20,6 +20,8 @@ struct Tween::State {
     Status status = Status::Playing;
     bool isUnscaled = false;
     bool isListed = true;
+    /// Shows its start value, and has not moved since.
+    bool isRewound = false;
     Event<> completion;
 
     bool IsOver() const { return status == Status::Over || !target.IsAlive(); }
@@ -114,8 +116,9 @@ void Tween::Play() const {
 void Tween::Rewind() const {
     if (!_state || _state->IsOver()) return;
     _state->status = Status::Paused;
-    // One that has not moved since it was made or rewound has nothing to undo.
-    if (std::exchange(_state->elapsed, 0) > 0) _state->apply(0);
+    _state->elapsed = 0;
+    // Its target may have been changed since it was made, even in the same frame.
+    if (!std::exchange(_state->isRewound, true)) _state->apply(0);
 }
 
 void Tween::Kill() const {
@@ -216,6 +219,7 @@ void AdvanceAll() {
         if (!state.target.IsAlive()) state.status = Status::Over;
         if (state.status == Status::Playing) {
             state.elapsed += state.isUnscaled ? unscaled : scaled;
+            state.isRewound = false;
             try {
                 if (state.Show(state.elapsed)) state.Finish();
             } catch (...) {

@@ -40,7 +40,7 @@ public:
 
     void Pause() const;
     void Play() const;
-    /// Back to the start value, paused. Does nothing once it has finished or been killed.
+    /// Back to the start value, paused, however far it has run. Does nothing once it has finished or been killed.
     void Rewind() const;
     /// Ends it where it stands, without completing.
     void Kill() const;

@@ -17,8 +17,10 @@ void CoinsAnimation::PlayAnimFromWorld(Vec3 worldStartPosition, int amount, bool
     PlayAnimFromCanvas(Vec3(pixel, 0), amount, playAnimation, withDelay);
 }
 
-void CoinsAnimation::PlayAnimFromCanvas(Vec3 canvasStartPosition, int amount, bool playAnimation, bool withDelay) {
+void CoinsAnimation::PlayAnimFromCanvas(Vec3 canvasStartPosition, int amount, bool playAnimation, bool withDelay,
+                                        bool onRealTime) {
     useDelay = withDelay;
+    _isOnRealTime = onRealTime;
     Object().SetPosition(canvasStartPosition);
     StartAnimation(amount, playAnimation);
 }
@@ -52,8 +54,9 @@ void CoinsAnimation::Created() {
 Routine CoinsAnimation::FlyCoins() {
     co_await NextFrame();
     for (const auto& coin : coins) {
-        if (useDelay) co_await Seconds(delay);
+        if (useDelay) co_await (_isOnRealTime ? RealSeconds(delay) : Seconds(delay));
         coin->Object().SetActive(true);
+        coin->_isUnscaled = _isOnRealTime;
         coin->Execute(true);
     }
 }

@@ -26,7 +26,9 @@ public:
 
     /// With `playAnimation`, the coins first fan out in the intro, whose end calls EndAnim.
     void PlayAnimFromWorld(engine::Vec3 worldStartPosition, int amount, bool playAnimation, bool withDelay);
-    void PlayAnimFromCanvas(engine::Vec3 canvasStartPosition, int amount, bool playAnimation, bool withDelay);
+    /// With `onRealTime`, the coins fly and pause between them also while the game's time stands still.
+    void PlayAnimFromCanvas(engine::Vec3 canvasStartPosition, int amount, bool playAnimation, bool withDelay,
+                            bool onRealTime = false);
     void StartAnimation(int amount, bool playAnimation);
     void EndAnim();
     void AddMoney() { PayShares(1); }
@@ -46,6 +48,7 @@ private:
     engine::Ref<engine::Animation> anim;
     int money = 0;
     bool useDelay = false;
+    bool _isOnRealTime = false;
     int _unpaidShares = 0;
     engine::RoutineHandle _animationRoutine;
 };

@@ -47,6 +47,7 @@ void MovePositionBackZTween::Execute(Vec3 pos, bool) {
     turn.z += multipleZ * (pos.z - turn.z);
     _curTween = tween::LocalMove(Object(), turn, _duration / multipleZ)
                     .SetEase(_easeType)
+                    .SetUnscaled(_isUnscaled)
                     .OnComplete(this, &MovePositionBackZTween::MoveToEnd);
 }
 

@@ -45,7 +45,7 @@ void ShakeRotationTween::OnCompleted() {
 }
 
 Routine ShakeRotationTween::ShakeAgain() {
-    co_await Seconds(_delayBetweenLoop);
+    co_await (_isUnscaled ? RealSeconds(_delayBetweenLoop) : Seconds(_delayBetweenLoop));
     Execute(true);
 }
 
@@ -54,7 +54,8 @@ void ShakeRotationEffect::Execute(bool straight) {
     TweenBase::Execute(straight);
     const Tween rest = tween::Interval(Object(), _delay);
     const Tween punch = tween::Punch(Object(), tween::Channel::Rotation, _strength, _duration, _vibrato, _elasticity);
-    _tweenSequence = Tween::Sequence(Object(), {rest, punch.SetEase(_easeType)}).SetLoops(Tween::ENDLESS);
+    _tweenSequence =
+        Tween::Sequence(Object(), {rest, punch.SetEase(_easeType)}).SetLoops(Tween::ENDLESS).SetUnscaled(_isUnscaled);
 }
 
 void ShakeRotationEffect::Enabled() {

@@ -18,7 +18,7 @@ void TweenBase::BeginRun() {
 }
 
 void TweenBase::Keep(engine::Tween animation) {
-    _curTween = animation.SetEase(_easeType).OnComplete(this, &TweenBase::OnCompleted);
+    _curTween = animation.SetEase(_easeType).SetUnscaled(_isUnscaled).OnComplete(this, &TweenBase::OnCompleted);
 }
 
 void GuardedTween::Execute(bool straight) {

@@ -12,6 +12,8 @@ public:
     float _duration = 0;
     engine::Ease _easeType = engine::Ease::Linear;
     bool _canBeInterrupted = true;
+    /// Runs on real time, so that it goes on while the game's time stands still.
+    bool _isUnscaled = false;
 
     engine::Event<> OnStart;
     engine::Event<> OnComplete;

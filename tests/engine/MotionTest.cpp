@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/animation/Animation.h"
 #include "engine/animation/Curve.h"
 #include "engine/animation/Spline.h"
@@ -35,7 +37,72 @@ TEST(EaseTest, EveryEaseIsContinuousFromZeroToOne) {
     for (const auto& [ease, value] : halfway) EXPECT_NEAR(Eased(ease, 0.5f), value, 1e-3) << int(ease);
 }
 
-TEST_F(MotionTest, ATweenStartsFromWhenItWasMadeRunsWhileInactiveAndDiesWithItsTarget) {
+/// The usual closed forms of the eases, worked out in double precision.
+double StandardEase(Ease ease, double x) {
+    constexpr double PI_D = 3.14159265358979323846;
+    constexpr double BACK = 1.70158, BACK_IN_OUT = BACK * 1.525;
+    const auto outBounce = [](double t) {
+        constexpr double N = 7.5625, D = 2.75;
+        if (t < 1 / D) return N * t * t;
+        if (t < 2 / D) return N * (t - 1.5 / D) * (t - 1.5 / D) + 0.75;
+        if (t < 2.5 / D) return N * (t - 2.25 / D) * (t - 2.25 / D) + 0.9375;
+        return N * (t - 2.625 / D) * (t - 2.625 / D) + 0.984375;
+    };
+    const bool firstHalf = x < 0.5;
+    switch (ease) {
+        case Ease::InSine: return 1 - std::cos(x * PI_D / 2);
+        case Ease::OutSine: return std::sin(x * PI_D / 2);
+        case Ease::InOutSine: return -(std::cos(PI_D * x) - 1) / 2;
+        case Ease::InQuad: return x * x;
+        case Ease::OutQuad: return 1 - (1 - x) * (1 - x);
+        case Ease::InOutQuad: return firstHalf ? 2 * x * x : 1 - std::pow(-2 * x + 2, 2) / 2;
+        case Ease::InCubic: return x * x * x;
+        case Ease::OutCubic: return 1 - std::pow(1 - x, 3);
+        case Ease::InOutCubic: return firstHalf ? 4 * x * x * x : 1 - std::pow(-2 * x + 2, 3) / 2;
+        case Ease::InQuart: return std::pow(x, 4);
+        case Ease::OutQuart: return 1 - std::pow(1 - x, 4);
+        case Ease::InOutQuart: return firstHalf ? 8 * std::pow(x, 4) : 1 - std::pow(-2 * x + 2, 4) / 2;
+        case Ease::InQuint: return std::pow(x, 5);
+        case Ease::OutQuint: return 1 - std::pow(1 - x, 5);
+        case Ease::InOutQuint: return firstHalf ? 16 * std::pow(x, 5) : 1 - std::pow(-2 * x + 2, 5) / 2;
+        case Ease::InExpo: return std::pow(2, 10 * x - 10);
+        case Ease::OutExpo: return 1 - std::pow(2, -10 * x);
+        case Ease::InOutExpo: return firstHalf ? std::pow(2, 20 * x - 10) / 2 : (2 - std::pow(2, -20 * x + 10)) / 2;
+        case Ease::InCirc: return 1 - std::sqrt(1 - x * x);
+        case Ease::OutCirc: return std::sqrt(1 - (x - 1) * (x - 1));
+        case Ease::InOutCirc:
+            return firstHalf ? (1 - std::sqrt(1 - 4 * x * x)) / 2 : (std::sqrt(1 - std::pow(-2 * x + 2, 2)) + 1) / 2;
+        case Ease::InElastic: return -std::pow(2, 10 * x - 10) * std::sin((x * 10 - 10.75) * 2 * PI_D / 3);
+        case Ease::OutElastic: return std::pow(2, -10 * x) * std::sin((x * 10 - 0.75) * 2 * PI_D / 3) + 1;
+        case Ease::InOutElastic: {
+            const double swing = std::sin((20 * x - 11.125) * 2 * PI_D / 4.5);
+            return firstHalf ? -(std::pow(2, 20 * x - 10) * swing) / 2 : std::pow(2, -20 * x + 10) * swing / 2 + 1;
+        }
+        case Ease::InBack: return (BACK + 1) * x * x * x - BACK * x * x;
+        case Ease::OutBack: return 1 + (BACK + 1) * std::pow(x - 1, 3) + BACK * std::pow(x - 1, 2);
+        case Ease::InOutBack:
+            return firstHalf ? std::pow(2 * x, 2) * ((BACK_IN_OUT + 1) * 2 * x - BACK_IN_OUT) / 2
+                             : (std::pow(2 * x - 2, 2) * ((BACK_IN_OUT + 1) * (x * 2 - 2) + BACK_IN_OUT) + 2) / 2;
+        case Ease::InBounce: return 1 - outBounce(1 - x);
+        case Ease::OutBounce: return outBounce(x);
+        case Ease::InOutBounce: return firstHalf ? (1 - outBounce(1 - 2 * x)) / 2 : (1 + outBounce(2 * x - 1)) / 2;
+        default: return std::nan("");
+    }
+}
+
+TEST(EaseTest, EveryCurvedEaseIsItsStandardForm) {
+    for (int ease = int(Ease::InSine); ease <= int(Ease::InOutBounce); ++ease) {
+        double worst = 0, where = 0;
+        for (int step = 1; step < 4000; ++step) {
+            const double x = double(step) / 4000;
+            const double off = std::abs(Eased(Ease(ease), float(x)) - StandardEase(Ease(ease), double(float(x))));
+            if (!(off <= worst)) worst = off, where = x;
+        }
+        EXPECT_LT(worst, 2e-6) << "ease " << ease << " at " << where;
+    }
+}
+
+TEST_F(MotionTest, ATweenStartsFromWhenItWasMadeRewindsThereRunsWhileInactiveAndDiesWithItsTarget) {
     SceneObject& object = Spawn().SetActive(false);
     int completions = 0;
     const Tween move = tween::LocalMove(object, {8, 0, 0}, 1).OnComplete(this, [&] { ++completions; });
@@ -50,6 +117,16 @@ TEST_F(MotionTest, ATweenStartsFromWhenItWasMadeRunsWhileInactiveAndDiesWithItsT
     Advance(1.1);
     move.Rewind();
     EXPECT_EQ(object.LocalPosition(), Vec3(8, 0, 0));
+
+    // However little it has run: here not at all, after its target was moved in the frame it was made.
+    const Tween back = tween::LocalMove(object, Vec3(0), 1);
+    object.SetLocalPosition({5, 0, 0});
+    back.Rewind();
+    EXPECT_EQ(object.LocalPosition(), Vec3(8, 0, 0));
+    // Once rewound, it has nothing more to undo until it moves again.
+    object.SetLocalPosition({5, 0, 0});
+    back.Rewind();
+    EXPECT_EQ(object.LocalPosition(), Vec3(5, 0, 0));
 
     const Tween doomed = tween::Scale(object, Vec3(2), 1).OnComplete(this, [&] { ++completions; });
     object.Destroy();

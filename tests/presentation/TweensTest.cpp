@@ -147,6 +147,24 @@ TEST_F(TweensTest, ShowAndHideAnimateOnlyAChangeAndAnInterruptedHideNeverDeactiv
     EXPECT_EQ(starts, 3);
 }
 
+TEST_F(TweensTest, AShowOrHideTakenBackInTheSameFrameLeavesTheObjectAsItWas) {
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        auto& enabler = Make<EnableObjectByScaleTween>([shown](EnableObjectByScaleTween& tween) {
+            tween._duration = 1;
+            tween._targetScale = Vec3(2);
+            tween.Object().SetActive(shown).SetLocalScale(Vec3(shown ? 2 : 0));
+        });
+        enabler.SetShown(!shown);
+        enabler.SetShown(shown);
+        for (int frame = 0; frame < 80; ++frame) {
+            Frames();
+            ASSERT_EQ(ScaleOf(enabler), shown ? 2 : 0) << frame;
+        }
+        EXPECT_EQ(enabler.Object().IsActive(), shown);
+    }
+}
+
 TEST_F(TweensTest, AMoveInThatAlsoPlaysOnEnableLeavesNoSecondMoveBehind) {
     auto& mover = Make<EnableObjectByMovingTween>([](EnableObjectByMovingTween& tween) {
         tween._duration = 1;

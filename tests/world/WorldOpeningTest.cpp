@@ -1,3 +1,4 @@
+#include "clients/adverts/PlaceholderCard.h"
 #include "content/rewards/RewardScreens.h"
 #include "content/tables/WorldTables.h"
 #include "core/cargo/ContainersBuffer.h"
@@ -6,12 +7,14 @@
 #include "core/loaders/MultipleResourcesLoader.h"
 #include "core/loaders/ResourceLoader.h"
 #include "engine/render/OutlineRenderer.h"
+#include "offers/adverts/ShowInterstitialOnIdleState.h"
 #include "offers/rewards/CoinsAnimation.h"
 #include "tests/pilot/GameTest.h"
 #include "world/clouds/CloudEffects.h"
 #include "world/clouds/CloudPack.h"
 #include "world/clouds/CloudUnlockFromMultipleLoader.h"
 #include "world/clouds/CloudsSaver.h"
+#include "world/opening/WorldOpenProgressbarUI.h"
 #include "world/opening/WorldPartOpenProcessHolder.h"
 
 namespace game {
@@ -28,9 +31,9 @@ protected:
     static CloudPack& CloudOf(const content::CloudRow& row) { return *Ref<CloudPack>(CloudPack::Find(row.name)); }
 
     /// A new game in which only the home coast's first cloud is closed.
-    void StartBeforeLastCloud(int coins = 0) {
+    void StartBeforeLastCloud(int coins = 0, bool isRated = false) {
         Start([&](SaveGame& save) {
-            save = {.MoneyCount = coins};
+            save = {.MoneyCount = coins, .RateUsWasShowed = isRated};
             SkipTutorial(save);
             for (const auto& cloud : Home().clouds) save.CloudsData.push_back({cloud.id, !cloud.after.empty()});
         });
@@ -95,6 +98,27 @@ TEST_F(WorldOpeningTest, TheLastCloudDissolvesFillsTheBarAndPaysTheRewardOnce) {
     Restart();
     player->Wait(8);
     EXPECT_EQ(Coins(), left + Reward());
+}
+
+TEST_F(WorldOpeningTest, TheBarFillsAndPaysOnUnderTheAdvertThatTheLastCloudBrings) {
+    StartBeforeLastCloud(0, true);
+    Nearest<ShowInterstitialOnIdleState>().IsDoingSomething = true;
+    player->Wait(15);
+    CloudPack& cloud = CloudOf(Home().clouds.front());
+    cloud.ResourceLoader().OnResourcesLoaded.Raise();
+    ASSERT_TRUE(cloud.IsUnlocked());
+    ASSERT_TRUE(player->WaitUntil([] { return IsShown(clients::PlaceholderCard::BUTTON_NAME); }, 2));
+    ASSERT_EQ(Time::Scale(), 0);
+    const SceneObject& bar = *WorldOpenProgressbarUI::Instance->_mainRootObject;
+    EXPECT_TRUE(bar.IsActive());
+
+    EXPECT_TRUE(player->WaitUntil([&] { return !bar.IsActive(); }, 8));
+    EXPECT_TRUE(player->WaitUntil([&] { return Coins() == Reward(); }, 4));
+    EXPECT_TRUE(IsShown(clients::PlaceholderCard::BUTTON_NAME));
+    EXPECT_EQ(Time::Scale(), 0);
+    player->Tap(clients::PlaceholderCard::BUTTON_NAME);
+    player->Wait(8);
+    EXPECT_EQ(Coins(), Reward());
 }
 
 TEST_F(WorldOpeningTest, TheRewardIsPaidExactlyOnceWheneverFocusIsLost) {

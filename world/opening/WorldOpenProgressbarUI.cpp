@@ -46,6 +46,11 @@ void WorldOpenProgressbarUI::Created() {
     OwedCurrency::Add(*this, [this](CurrencyType type) {
         return _unpaidPart && type == CurrencyType::Coin ? _unpaidPart->WorldPartUnlockreward() : 0;
     });
+    // The sequences run on real time, so that they go on under an advert; so must what they wait for.
+    for (const Ref<TweenBase>& tween :
+         {Ref<TweenBase>(_mainAnimationTween), Ref<TweenBase>(_pushScaleTween), Ref<TweenBase>(_progressBackSlider),
+          Ref<TweenBase>(_progressMainSlider), Ref<TweenBase>(_moveCoinsTextTween), Ref<TweenBase>(_textAlphaTween)})
+        tween->_isUnscaled = true;
     _mainRootObject->SetActive(false);
     _coinsRootObject->SetActive(false);
 }
@@ -83,7 +88,7 @@ Routine WorldOpenProgressbarUI::ShowReward(Ref<WorldPartOpenProcessHolder> holde
     co_await RealSeconds(0.25f);
     if (_unpaidPart == holder) {
         _unpaidPart = nullptr;
-        Burst().PlayAnimFromCanvas(_coinPosition->Position(), holder->WorldPartUnlockreward(), false, true);
+        Burst().PlayAnimFromCanvas(_coinPosition->Position(), holder->WorldPartUnlockreward(), false, true, true);
     }
 
     co_await RealSeconds(_delayBeforeHideCoins);
