@@ -1,7 +1,5 @@
 #include "Packages/com.px.sdk.core.utils/PXText.h"
 
-#include <fmt/format.h>
-
 #include "engine/system/Random.h"
 
 namespace px::text {
@@ -41,9 +39,7 @@ std::string Without(std::string text, std::string_view secret) {
 }
 
 std::string NewGuid() {
-    const std::uint64_t high = engine::Random->Next(), low = engine::Random->Next();
-    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, high >> 16 & 0xFFFF, high & 0xFFF,
-                       0x8000 | low >> 50, low & 0xFFFF'FFFF'FFFF);
+    return engine::NewUuid();
 }
 
 }  // namespace px::text
