@@ -29,13 +29,18 @@ std::string_view Trimmed(std::string_view text) {
     return first == text.npos ? "" : text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
 }
 
-std::string Without(std::string text, std::string_view secret) {
+std::string Without(const std::string& text, std::string_view secret) {
     constexpr std::string_view MASK = "***";
     if (secret.empty()) return text;
-    for (std::size_t at = text.find(secret); at != text.npos; at = text.find(secret, at + MASK.size())) {
-        text.replace(at, secret.size(), MASK);
+    // Keys are quoted back in either case, so both sides are compared in lower case, which keeps every position.
+    const std::string folded = Lower(text), needle = Lower(std::string(secret));
+    std::string masked;
+    std::size_t from = 0;
+    for (std::size_t at = folded.find(needle); at != folded.npos; at = folded.find(needle, from)) {
+        masked.append(text, from, at - from).append(MASK);
+        from = at + needle.size();
     }
-    return text;
+    return masked.append(text, from);
 }
 
 std::string NewGuid() {

@@ -107,9 +107,11 @@ TEST_F(Web, TheConverterFetchesYesterdaysRatesAndKeepsItsKeyOutOfTheLog) {
     options.now = std::chrono::sys_days(std::chrono::March / 1 / 2028) + std::chrono::hours(12);
     run.emplace(options);
     const std::string key = Settings->currencyAccessKey = "0123456789abcdef0123456789abcdef";
+    const std::string shouted = "0123456789ABCDEF0123456789ABCDEF", mixed = "0123456789AbCdEf0123456789aBcDeF";
     Settings->currencyHost = server.Url();
     server.Answer("/currency/2028-02-29/", 200,
-                  R"({"key":")" + key + R"(","rates":{"EUR":1,"USD":1.1,"RUB":100,"BTC":1e-5,"NIL":0}})");
+                  R"({"key":")" + key + R"(","echo":")" + shouted + mixed +
+                      R"(","rates":{"EUR":1,"USD":1.1,"RUB":100,"BTC":1e-5,"NIL":0}})");
     PXLog::SetLogLevel(PXStructs::LogLevel::Debug);
 
     PXCurrencyConverter::Init();
@@ -122,7 +124,8 @@ TEST_F(Web, TheConverterFetchesYesterdaysRatesAndKeepsItsKeyOutOfTheLog) {
     EXPECT_DOUBLE_EQ(PXCurrencyConverter::ConvertToUSD("BTC", 1), 110'000);
     EXPECT_EQ(PXCurrencyConverter::ConvertToUSD("NIL", 1), 0);
     EXPECT_EQ(PXCurrencyConverter::ConvertToUSD("JPY", 1), 0);
-    EXPECT_EQ(Logged(key), 0);
+    EXPECT_EQ(Logged(R"({"key":"***","echo":"******","rates")"), 1);
+    for (const std::string& quoted : {key, shouted, mixed}) EXPECT_EQ(Logged(quoted), 0) << quoted;
 }
 
 TEST_F(Web, TheConverterAsksForYesterdayByTheLocalCalendar) {
