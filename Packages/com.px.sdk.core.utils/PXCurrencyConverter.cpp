@@ -16,9 +16,14 @@ namespace {
 
 constexpr float REQUEST_TIMEOUT = 20;
 
+/// By the calendar: early on the day after the clocks go forward, 24 hours back is two dates back.
 std::string LocalDateOfYesterday() {
-    const auto yesterday = std::chrono::floor<std::chrono::seconds>(Time::UtcNow()) - std::chrono::days(1);
-    return fmt::format("{:%Y-%m-%d}", fmt::localtime(std::time_t(yesterday.time_since_epoch().count())));
+    using namespace std::chrono;
+    const std::tm now = fmt::localtime(std::time_t(floor<seconds>(Time::UtcNow()).time_since_epoch().count()));
+    const year_month_day today{year(now.tm_year + 1900), month(unsigned(now.tm_mon + 1)), day(unsigned(now.tm_mday))};
+    const year_month_day yesterday{sys_days(today) - days(1)};
+    return fmt::format("{:04}-{:02}-{:02}", int(yesterday.year()), unsigned(yesterday.month()),
+                       unsigned(yesterday.day()));
 }
 
 double RateOf(const PXJson::Value& rate) {

@@ -1,7 +1,5 @@
 #include "Packages/com.px.sdk.core.utils/PXText.h"
 
-#include <fmt/format.h>
-
 #include "engine/system/Random.h"
 
 namespace px::text {
@@ -31,19 +29,22 @@ std::string_view Trimmed(std::string_view text) {
     return first == text.npos ? "" : text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
 }
 
-std::string Without(std::string text, std::string_view secret) {
+std::string Without(const std::string& text, std::string_view secret) {
     constexpr std::string_view MASK = "***";
     if (secret.empty()) return text;
-    for (std::size_t at = text.find(secret); at != text.npos; at = text.find(secret, at + MASK.size())) {
-        text.replace(at, secret.size(), MASK);
+    // Keys are quoted back in either case, so both sides are compared in lower case, which keeps every position.
+    const std::string folded = Lower(text), needle = Lower(std::string(secret));
+    std::string masked;
+    std::size_t from = 0;
+    for (std::size_t at = folded.find(needle); at != folded.npos; at = folded.find(needle, from)) {
+        masked.append(text, from, at - from).append(MASK);
+        from = at + needle.size();
     }
-    return text;
+    return masked.append(text, from);
 }
 
 std::string NewGuid() {
-    const std::uint64_t high = engine::Random->Next(), low = engine::Random->Next();
-    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, high >> 16 & 0xFFFF, high & 0xFFF,
-                       0x8000 | low >> 50, low & 0xFFFF'FFFF'FFFF);
+    return engine::NewUuid();
 }
 
 }  // namespace px::text

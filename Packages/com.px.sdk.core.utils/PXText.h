@@ -12,9 +12,9 @@ std::string Lower(std::string text);
 std::string Upper(std::string text);
 
 std::string_view Trimmed(std::string_view text);
-/// A text that is fit for the log, however often it quotes the secret.
-std::string Without(std::string text, std::string_view secret);
-/// A random id in the usual 8-4-4-4-12 form.
+/// A text that is fit for the log, however often and in whatever case it quotes the secret.
+std::string Without(const std::string& text, std::string_view secret);
+/// A random id in the usual 8-4-4-4-12 form that no other installation repeats (`engine::NewUuid`).
 std::string NewGuid();
 
 /// Nothing unless the whole text, blanks around it aside, is a number of that type.

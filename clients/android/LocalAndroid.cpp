@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "engine/system/Application.h"
+#include "engine/system/Preferences.h"
+#include "engine/system/Random.h"
 
 namespace clients {
 namespace {
@@ -16,12 +18,19 @@ std::string LocaleCountry() {
     return found == countries.end() ? "" : found->second;
 }
 
+/// Made on the first request and kept, as a phone keeps its own: the same for every run, another for every
+/// installation.
+std::string StoredAdvertisingId() {
+    constexpr const char* KEY = "LocalDevice AdvertisingId";
+    if (engine::Preferences::GetString(KEY).empty()) engine::Preferences::SetString(KEY, engine::NewUuid());
+    return engine::Preferences::GetString(KEY);
+}
+
 }  // namespace
 
 LocalAndroid::LocalAndroid() {
     classes[PUBLISHER_CLASS] = {
         {"init", {}},
-        {"getGaid", "10ca1000-0000-4000-8000-000000000001"},
         {"isAdLimited", false},
         {"getUserCountryFromNetwork", ""},
         {"getUserCountryFromLocale", LocaleCountry()},
@@ -40,6 +49,9 @@ void LocalAndroid::OpenClass(const std::string& className) {
 RuntimeValue LocalAndroid::CallStatic(const std::string& className, const std::string& method,
                                       const std::vector<RuntimeValue>& arguments) {
     OpenClass(className);
+    if (className == PUBLISHER_CLASS && method == "getGaid" && !classes[className].contains(method)) {
+        classes[className][method] = StoredAdvertisingId();
+    }
     if (!classes[className].contains(method)) throw std::runtime_error("No method " + method + " in " + className);
     calls[method] = arguments;
     return classes[className][method];

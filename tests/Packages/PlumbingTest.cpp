@@ -1,3 +1,8 @@
+#include <cstdlib>
+#include <optional>
+
+#include <fmt/format.h>
+
 #include "Packages/com.px.sdk.core.utils/PXCurrencyConverter.h"
 #include "Packages/com.px.sdk.core.utils/PXExecutor.h"
 #include "Packages/com.px.sdk.core.utils/PXLoader.h"
@@ -102,9 +107,11 @@ TEST_F(Web, TheConverterFetchesYesterdaysRatesAndKeepsItsKeyOutOfTheLog) {
     options.now = std::chrono::sys_days(std::chrono::March / 1 / 2028) + std::chrono::hours(12);
     run.emplace(options);
     const std::string key = Settings->currencyAccessKey = "0123456789abcdef0123456789abcdef";
+    const std::string shouted = "0123456789ABCDEF0123456789ABCDEF", mixed = "0123456789AbCdEf0123456789aBcDeF";
     Settings->currencyHost = server.Url();
     server.Answer("/currency/2028-02-29/", 200,
-                  R"({"key":")" + key + R"(","rates":{"EUR":1,"USD":1.1,"RUB":100,"BTC":1e-5,"NIL":0}})");
+                  R"({"key":")" + key + R"(","echo":")" + shouted + mixed +
+                      R"(","rates":{"EUR":1,"USD":1.1,"RUB":100,"BTC":1e-5,"NIL":0}})");
     PXLog::SetLogLevel(PXStructs::LogLevel::Debug);
 
     PXCurrencyConverter::Init();
@@ -117,7 +124,43 @@ TEST_F(Web, TheConverterFetchesYesterdaysRatesAndKeepsItsKeyOutOfTheLog) {
     EXPECT_DOUBLE_EQ(PXCurrencyConverter::ConvertToUSD("BTC", 1), 110'000);
     EXPECT_EQ(PXCurrencyConverter::ConvertToUSD("NIL", 1), 0);
     EXPECT_EQ(PXCurrencyConverter::ConvertToUSD("JPY", 1), 0);
-    EXPECT_EQ(Logged(key), 0);
+    EXPECT_EQ(Logged(R"({"key":"***","echo":"******","rates")"), 1);
+    for (const std::string& quoted : {key, shouted, mixed}) EXPECT_EQ(Logged(quoted), 0) << quoted;
+}
+
+TEST_F(Web, TheConverterAsksForYesterdayByTheLocalCalendar) {
+    using namespace std::chrono;
+    struct Case {
+        const char* zone;
+        sys_seconds now;
+        const char* date;
+    };
+    // New York's clocks go forward in the night to 2027-03-14 and back in the night to 2027-11-07.
+    constexpr const char* NEW_YORK = "EST5EDT,M3.2.0,M11.1.0";
+    const Case cases[] = {
+        {NEW_YORK, sys_days(2027y / March / 15) + 4h + 30min, "2027-03-14"},
+        {NEW_YORK, sys_days(2027y / November / 8) + 5h + 30min, "2027-11-07"},
+        {NEW_YORK, sys_days(2027y / January / 1) + 4h + 59min, "2026-12-30"},
+        {"JST-9", sys_days(2027y / January / 1) + 15h, "2027-01-01"},
+        {"UTC0", sys_days(2028y / March / 1) + 23h + 59min, "2028-02-29"},
+    };
+    const char* setZone = std::getenv("TZ");
+    const std::optional<std::string> oldZone = setZone ? std::optional<std::string>(setZone) : std::nullopt;
+    for (const Case& sample : cases) {
+        ::setenv("TZ", sample.zone, 1);
+        ::tzset();
+        options.now = sample.now;
+        run.emplace(options);
+        Settings->currencyHost = server.Url();
+        const std::string path = fmt::format("/currency/{}/", sample.date);
+        server.Answer(path, 200, "{}");
+
+        PXCurrencyConverter::Init();
+        EXPECT_TRUE(AwaitNetwork([&] { return !server.Received(path).empty(); }))
+            << sample.zone << " at " << sample.now.time_since_epoch().count();
+    }
+    oldZone ? ::setenv("TZ", oldZone->c_str(), 1) : ::unsetenv("TZ");
+    ::tzset();
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Packages/com.px.sdk.core.utils/PXCrypto.h"
+#include "Packages/com.px.sdk.core.utils/PXText.h"
 #include "engine/system/Preferences.h"
+#include "engine/system/Random.h"
 #include "tests/Packages/LoopbackServer.h"
 #include "tests/Packages/SdkTest.h"
 
@@ -90,6 +92,41 @@ TEST_F(EventService, PostsEachRecordAsAHashedForm) {
     EXPECT_EQ(LastRecord()["user_properties"], R"({"level":3,"name":"\u00c5sa"})");
     EXPECT_EQ(LastRecord()["uuid"], record["uuid"]);
     EXPECT_EQ(LastRecord()["session_counter"], 2);
+}
+
+TEST_F(EventService, EveryInstallationHasIdsOfItsOwnAndKeepsThem) {
+    Configure({{"ostrel_url", server.Url("/events")}, {"plovex_url", server.Url("/track")}});
+    server.Answer("/track", 200);
+    struct Ids {
+        Json record;
+        std::string trackerId;
+    };
+    const auto launch = [&] {
+        const std::size_t tracked = server.Received("/track").size();
+        Launch();
+        AwaitDelivery();
+        EXPECT_TRUE(AwaitNetwork([&] { return server.Received("/track").size() > tracked; }));
+        return Ids{LastRecord(), server.Received("/track").back().headers.at("X-ADV-ID")};
+    };
+    const Ids first = launch();
+    const Ids again = launch();
+    test::TemporaryFolder otherFolder;
+    options.application.dataFolder = otherFolder.Path();
+    const Ids other = launch();
+    ASSERT_EQ(options.seed, EngineOptions().seed) << "Both installations play the same chance";
+
+    for (const char* field : {"uuid", "gaid"}) EXPECT_EQ(again.record[field], first.record[field]) << field;
+    EXPECT_EQ(again.trackerId, first.trackerId);
+    for (const char* field : {"uuid", "gaid", "euid", "session_id"})
+        EXPECT_NE(other.record[field], first.record[field]) << field;
+    EXPECT_NE(other.trackerId, first.trackerId);
+    EXPECT_THAT(first.record["gaid"].get<std::string>(),
+                MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+
+    const Rng chance = *Random;
+    text::NewGuid();
+    EXPECT_EQ(Random->Next(), Rng(chance).Next()) << "An id takes nothing from the game's chance";
+    run.reset();  // while its data folder is still there
 }
 
 TEST_F(EventService, RecordsSurviveADeadServerAndARestartAndLoseTheirPersonalDataWithConsent) {

@@ -65,9 +65,11 @@ const Damage DAMAGES[]{
      }},
     {"wrong types", true,
      [](const std::string& text) {
+         // Every third value, and always the whole, so that the outcome does not hang on how many values there are.
+         Json tree = Json::parse(text);
          int turn = 0;
-         return Damaged(text, [&](Json& value) {
-             if (turn++ % 3 != 0) return;
+         Visit(tree, [&](Json& value) {
+             if (turn++ % 3 != 0 && &value != &tree) return;
              if (value.is_boolean())
                  value = 1;
              else if (value.is_number())
@@ -77,6 +79,7 @@ const Damage DAMAGES[]{
              else if (value.is_object())
                  value = nullptr;
          });
+         return tree.dump();
      }},
     {"repeated ids", false,
      [](const std::string& text) {
