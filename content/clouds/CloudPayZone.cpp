@@ -11,6 +11,7 @@
 #include "content/zones/PayZones.h"
 #include "core/loaders/ResourceLoader.h"
 #include "presentation/hud/WorldSigns.h"
+#include "presentation/markers/KeepInsideScreen.h"
 #include "presentation/markers/MultipleResourcesLoaderView.h"
 #include "world/clouds/CloudPack.h"
 #include "world/clouds/CloudUnlockFromMultipleLoader.h"
@@ -50,6 +51,14 @@ PricePanel AddTag(SceneObject& zone, std::string name, const CloudRow& row, int 
     return panel;
 }
 
+/// At sea: whole on the screen, and clear of its buttons and cards, while its place is on the screen.
+const PricePanel& KeptInView(const PricePanel& panel) {
+    auto& keeper = panel.object.Parent()->Parent()->Add<KeepSignInsideScreen>();
+    keeper._body = panel.object.Require<ui::Element>();
+    keeper._margin = MARGIN / 2;
+    return panel;
+}
+
 /// What is left to pay, in a row of the tag.
 void AddLeftToPay(const PricePanel& panel, ResourceLoader& loader, const Sprite& icon) {
     SceneObject& row = AddElement(panel.rows, "Left to pay", {}).Object();
@@ -81,7 +90,7 @@ PlayerTrigger& AddMoneyPrice(CloudPack& cloud, SceneObject& zone, SceneObject& t
 
     // At sea the tag stands over the zone; the map, seen from much further off, has a larger one of its own.
     const Sprite icon = CurrencyIcon(line.CurrencyType);
-    AddLeftToPay(AddTag(zone, "Price tag", row, DETAIL_LAYER, SEA_TAG_SCALE), *cloud._resourceLoader, icon);
+    AddLeftToPay(KeptInView(AddTag(zone, "Price tag", row, DETAIL_LAYER, SEA_TAG_SCALE)), *cloud._resourceLoader, icon);
     AddLeftToPay(AddTag(zone, "Map price tag", row, MAP_LAYER, 3.6f, 8), *cloud._resourceLoader, icon);
     return frame.trigger;
 }
@@ -96,7 +105,7 @@ PlayerTrigger& AddPriceOfSeveralLines(CloudPack& cloud, SceneObject& zone, Scene
     loader._resourcesFilter = MakePrice(row.price);
 
     // One tag for sea and map alike: its rows are made as the cloud restores what was paid.
-    const PricePanel panel = AddTag(zone, "Price tag", row, DEFAULT_LAYER, SEA_TAG_SCALE, 8);
+    const PricePanel panel = KeptInView(AddTag(zone, "Price tag", row, DEFAULT_LAYER, SEA_TAG_SCALE, 8));
     auto& view = cloud.Object().Add<MultipleResourcesLoaderView>();
     view.containersData = ContainersData();
     view.currencyData = CurrencyData();

@@ -100,7 +100,7 @@ GlobalMapLogic& AddMapLogic(SceneObject& object) {
     // The sea stays under a finger that drags it.
     map._dragCoefficient = NEAREST_ZOOM / LIFE_SIZE;
     map._zoomCoefficient = 1.2f;
-    map._zoomDragSpeed = 0.3f;
+    map._zoomDragSpeed = ZOOM_DRAG_SPEED;
 
     const Rect bounds = Tables().geography.bounds;
     map.minX = bounds.Min().x;

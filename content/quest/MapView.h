@@ -11,6 +11,9 @@ class UIEventHandler;
 
 namespace content {
 
+/// How fast a pinch pans the map toward the fingers, as shipped. The developer panel tunes it on the live map.
+inline constexpr float ZOOM_DRAG_SPEED = 0.3f;
+
 /// The map with its labels, its button on the HUD, and the screen that takes the HUD's place while it is open.
 /// The ship and the camera must exist.
 void MakeMap(engine::SceneObject& scene, engine::SceneObject& hud, game::UIEventHandler& battleEvents);

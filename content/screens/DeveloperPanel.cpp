@@ -1,6 +1,7 @@
 #include "content/screens/DeveloperPanel.h"
 
 #include "content/adverts/Adverts.h"
+#include "content/quest/MapView.h"
 #include "content/widgets/Fields.h"
 #include "presentation/debug/DebugGivers.h"
 #include "presentation/debug/DebugModeActivator.h"
@@ -8,6 +9,7 @@
 #include "presentation/debug/DebugShortcuts.h"
 #include "presentation/debug/ObjectsHider.h"
 #include "presentation/screen/CanvasBehaviours.h"
+#include "world/map/GlobalMapButtons.h"
 
 namespace content {
 
@@ -66,6 +68,14 @@ void AddHider(SceneObject& row, SceneObject& screen) {
     AddAction(hider, "Show / hide", 4, &game::DebugObjectsHider::SwitchState);
 }
 
+/// Takes effect on the open map at once, and lasts until the game restarts.
+void AddMapTools(SceneObject& row) {
+    ui::InputField& field = AddInputField(row, "PinchPanSpeed", fmt::format("{}", ZOOM_DRAG_SPEED), Columns(4));
+    ui::Button& button = AddTextButton(row, "SetPinchPanSpeed", "Pinch pan speed", Columns(8), palette::BLUE);
+    button.face->GetInChildren<ui::Text>()->fontSize = 40;
+    button.Object().Add<game::GlobalMapCoeffButton>().field = field;
+}
+
 void AddProgressTools(SceneObject& row) {
     AddAction(row.Add<game::DebugTutorialDisabler>(), "Finish tutorial", 6,
               &game::DebugTutorialDisabler::DisableTutorial, palette::ORANGE);
@@ -80,7 +90,7 @@ void AddAdvertTools(SceneObject& row, SceneObject& testScreen) {
 }
 
 game::DebugLogs& AddConsole(SceneObject& row) {
-    ui::Image& glass = AddBox(row, "Console", Sized(WIDTH, 400), palette::INK, 28);
+    ui::Image& glass = AddBox(row, "Console", Sized(WIDTH, 270), palette::INK, 28);
     glass.blocksTouches = true;
     SceneObject& view = AddElement(glass.Object(), "View", Inset(20)).Object();
     view.Add<ui::Mask>();
@@ -92,7 +102,7 @@ game::DebugLogs& AddConsole(SceneObject& row) {
     auto& field = glass.Object().Add<ui::InputField>();
     field.label = lines;
     field.isReadOnly = true;
-    field.visibleLines = 11;
+    field.visibleLines = 7;
     return glass.Object().Add<game::DebugLogs>();
 }
 
@@ -118,6 +128,7 @@ game::DebugModeActivator& MakeDeveloperPanel(SceneObject& scene) {
     AddCargoTools(AddSection(panel, "Cargo"), screen);
     AddTeleporter(AddSection(panel, "Ports"), screen);
     AddHider(AddSection(panel, "Objects"), screen);
+    AddMapTools(AddSection(panel, "Map"));
     AddProgressTools(AddSection(panel, "Progress"));
     AddAdvertTools(AddSection(panel, "Adverts"), AddAdTestScreen(scene));
     root.Add<game::DebugLogInitializer>().debugger = AddConsole(AddSection(panel, "Log"));

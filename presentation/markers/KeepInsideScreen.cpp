@@ -2,9 +2,11 @@
 
 #include <optional>
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Element.h"
 #include "presentation/markers/WorldUIManager.h"
 #include "presentation/markers/WorldUIPointer.h"
+#include "world/map/GlobalMapLogic.h"
 
 namespace game {
 
@@ -76,6 +78,48 @@ void KeepInsideScreen::AfterFrame() {
         controls.push_back(WorldUIManager::FromPixels(pixels).Grown(_margin));
     }
     _body->SetAnchoredPosition(inside + AwayFrom(controls, body.Moved(at - body.Min() + inside), area));
+}
+
+void KeepSignInsideScreen::AfterFrame() {
+    const Ref<Camera> camera = Camera::Main();
+    SceneObject& canvas = *_body->Object().Parent();
+    if (!WorldUIManager::IsInitialized() || !camera) return;
+    if (GlobalMapLogic::Instance && GlobalMapLogic::Instance->IsEnable()) {
+        if (!canvas.IsActiveSelf()) canvas.SetActive(true);
+        return Slide(Vec2(0));
+    }
+    const Rect areaInPixels = WorldUIManager::ScreenRectInPixels();
+    const Vec2 place = camera->WorldToScreen(Object().Position());
+    const bool isShown = areaInPixels.Contains(place);
+    if (canvas.IsActiveSelf() != isShown) canvas.SetActive(isShown);
+    if (!isShown) return;
+
+    // The canvas faces the camera, but its units need not be pixels.
+    const auto toScreen = [&](Vec2 point) { return Vec2(camera->WorldToScreen(canvas.ToWorld(Vec3(point, 0)))); };
+    const Vec2 origin = toScreen(Vec2(0));
+    const glm::mat2 pixelsPerUnit{toScreen({1, 0}) - origin, toScreen({0, 1}) - origin};
+    if (std::abs(glm::determinant(pixelsPerUnit)) < 1e-12f) return;
+
+    // The body's rectangle in pixels, unslid and at its full size, whatever its own tweens do to its scale.
+    const Rect local = _body->LocalRect();
+    const Vec2 center = toScreen(Vec2(_body->Object().LocalPosition()) - _shift + local.Center());
+    const Vec2 half = glm::abs(pixelsPerUnit[0]) * local.width / 2.f + glm::abs(pixelsPerUnit[1]) * local.height / 2.f;
+    const Rect body = Rect::Between(center - half, center + half);
+
+    const float inMarkerUnits = WorldUIManager::ScreenRect().width;
+    const float margin = inMarkerUnits > 0 ? _margin * areaInPixels.width / inMarkerUnits : 0;
+    const Rect area = areaInPixels.Grown(-margin);
+    const Vec2 inside{Shift(body.x, body.Max().x, area.x, area.Max().x),
+                      Shift(body.y, body.Max().y, area.y, area.Max().y)};
+    std::vector<Rect> controls = ClearOfMarkers::ShownRects();
+    for (Rect& control : controls) control = control.Grown(margin);
+    const Vec2 move = inside + AwayFrom(controls, body.Moved(inside), area);
+    Slide(glm::inverse(pixelsPerUnit) * move);
+}
+
+void KeepSignInsideScreen::Slide(Vec2 shift) {
+    _body->SetAnchoredPosition(_body->AnchoredPosition() - _shift + shift);
+    _shift = shift;
 }
 
 }  // namespace game

@@ -39,4 +39,24 @@ private:
     engine::Ref<engine::ui::Element> _body;
 };
 
+/// Does for a sign in the world, such as a cloud's name and price, what KeepInsideScreen does for a marker: the sign
+/// shows only while its place is in the marker area, and then slides off its place as far as it takes to lie whole in
+/// the area and clear of the controls on the screen. It belongs on the sign's place, and the sign's canvas is the
+/// parent of its body. It leaves the sign as it is while the map is open.
+class KeepSignInsideScreen : public engine::Component {
+public:
+    // Designer data
+    /// The panel of the sign.
+    engine::Ref<engine::ui::Element> _body;
+    /// The least room between the body and the edge of the area, or a control, in the units of the marker area.
+    float _margin = 0;
+
+private:
+    void AfterFrame() override;
+    /// Moves the body this far off its place, in the units of its canvas.
+    void Slide(engine::Vec2 shift);
+
+    engine::Vec2 _shift{0};
+};
+
 }  // namespace game

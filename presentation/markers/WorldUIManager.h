@@ -28,6 +28,8 @@ public:
     static bool IsInitialized() { return *_isInitialized; }
     /// The marker area, in the space of a marker's parent.
     static engine::Rect ScreenRect() { return *_markerArea; }
+    /// The marker area, in screen pixels.
+    static engine::Rect ScreenRectInPixels() { return *_markerAreaInPixels; }
     /// A rectangle of screen pixels in the space of ScreenRect.
     static engine::Rect FromPixels(const engine::Rect& pixels);
 

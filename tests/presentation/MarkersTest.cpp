@@ -5,6 +5,7 @@
 #include "presentation/markers/WorldUIHandler.h"
 #include "presentation/markers/WorldUIManager.h"
 #include "tests/core/PortsTest.h"
+#include "world/tutorial/TutorialLogic.h"
 
 namespace game {
 namespace {
@@ -15,6 +16,40 @@ using testing::Contains;
 using testing::Not;
 
 using MarkersTest = test::PortsTest;
+
+/// Looks at every frame as it is drawn for a cloud's sign that is cut at the edge of the marker area or lies under a
+/// control of the screen, and counts the frames in which each sign was seen.
+class SignWatch : public Component {
+public:
+    std::map<std::string, int> framesSeen;
+    std::vector<std::string> faults;
+
+private:
+    void Started() override { Run(Watch()); }
+    Routine Watch() {
+        for (;;) {
+            co_await EndOfFrame();
+            Look();
+        }
+    }
+    void Look() {
+        const Rect area = WorldUIManager::ScreenRectInPixels().Grown(1);
+        const std::vector<Rect> controls = ClearOfMarkers::ShownRects();
+        for (const auto& keeper : SceneObject::FindAll<KeepSignInsideScreen>()) {
+            const ui::Element& body = *keeper->_body;
+            if (!body.Object().IsActive()) continue;
+            const Rect seen = body.ScreenRect();
+            const std::string title = body.Object().GetInChildren<ui::Text>()->PlainValue();
+            ++framesSeen[title];
+            const bool isCovered =
+                std::ranges::any_of(controls, [&](const Rect& c) { return c.Overlaps(seen.Grown(-1)); });
+            if (!area.Holds(seen) || isCovered)
+                faults.push_back(fmt::format("{} at {:.0f} {:.0f}, {:.0f} by {:.0f}, with the ship at {:.0f} {:.0f}",
+                                             title, seen.x, seen.y, seen.width, seen.height,
+                                             test::PlaceOf(test::Ship()).x, test::PlaceOf(test::Ship()).y));
+        }
+    }
+};
 
 TEST_F(MarkersTest, APortShowsItsNameAndStockWhileTheShipIsNearAndWorldPanelsAreOn) {
     StartInOpenWorld();
@@ -64,6 +99,29 @@ TEST_F(MarkersTest, NamesAndStockStayWholeOnTheScreenAndOffItsButtons) {
         }
     }
     EXPECT_GT(seen, 6);
+}
+
+TEST_F(MarkersTest, ACloudsNameAndPriceStayWholeAndClearOfTheTutorialsCardOnTheWayToIt) {
+    const auto tutorial =
+        std::ranges::find_if(content::Tables().parts, [](const auto& part) { return part.quest.tutorial.has_value(); });
+    ASSERT_NE(tutorial, content::Tables().parts.end());
+    const std::string cloud = tutorial->quest.tutorial->cloud;
+    for (const Int2& size : {Int2(540, 1080), Int2(480, 1080), Int2(600, 960)}) {
+        SCOPED_TRACE(fmt::format("{} by {}", size.x, size.y));
+        options.screenSize = size;
+        // From the first cargo to the first cloud.
+        Start([](SaveGame& save) { save.TutorialData.CurrentPoint = 1; });
+        auto& watch = Make<SignWatch>();
+        const TutorialLogic& steps = *TutorialLogic::Instance;
+        for (int step = 1; steps.CurrentPoint().Name() != "Tutorial: open a cloud"; ++step) {
+            ASSERT_EQ(steps.CurrentPointIndex(), step);
+            player->Sail(Flat(steps.CurrentPoint().Position()));
+            ASSERT_TRUE(player->WaitUntil([&] { return steps.CurrentPointIndex() > step; }, 20));
+        }
+        player->Sail(Flat(steps.CurrentPoint().Position()));
+        EXPECT_GT(watch.framesSeen[cloud], 60);
+        EXPECT_THAT(watch.faults, testing::IsEmpty());
+    }
 }
 
 TEST_F(MarkersTest, TheMarkerAreaFollowsTheWindow) {

@@ -8,6 +8,7 @@
 #include "tests/pilot/GameTest.h"
 #include "world/arrow/PlayerArrowHandler.h"
 #include "world/clouds/CloudPack.h"
+#include "world/map/GlobalMapLogic.h"
 
 namespace game {
 namespace {
@@ -98,6 +99,21 @@ TEST_F(DeveloperPanelTest, SkipsToAnyPortOfAFinishedWorld) {
     player->Wait(2);
     EXPECT_EQ(PlaceOf(Ship()), PlaceOf(*farthest->Object().GetInChildren<SavePosition>()));
     EXPECT_TRUE(farthest->Object().IsActive());
+}
+
+TEST_F(DeveloperPanelTest, TunesHowFastAPinchPansTheLiveMap) {
+    Start();
+    OpenPanel();
+    GlobalMapLogic& map = *GlobalMapLogic::Instance;
+    const auto& field = SceneObject::Find("PinchPanSpeed")->Require<ui::InputField>();
+    EXPECT_EQ(std::stof(field.Value()), map._zoomDragSpeed);
+
+    Enter("PinchPanSpeed", "0.75");
+    player->Tap("Pinch pan speed");
+    EXPECT_EQ(map._zoomDragSpeed, 0.75f);
+    Enter("PinchPanSpeed", "fast");
+    player->Tap("Pinch pan speed");
+    EXPECT_EQ(map._zoomDragSpeed, 0.75f);
 }
 
 TEST_F(DeveloperPanelTest, EveryGroupOfObjectsIsSwitchedAndComesBack) {

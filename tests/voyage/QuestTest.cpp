@@ -160,6 +160,30 @@ TEST_F(QuestTest, AKeeperBeckonsAsksThanksAndPointsOnAndIsHeardEachTime) {
     EXPECT_EQ(giver.bubbleTween->Object().LocalScale(), Vec3(0));
 }
 
+TEST_F(QuestTest, AKeeperLeftRightAfterADeliveryHidesItsBubble) {
+    StartBeforeTheGate();
+    const ArtifactsManager& hold = test::Ship().ArtifactsManager();
+    // Gone two seconds after the artifact has landed, and gone while it is still in the air.
+    for (std::size_t i = 0; i < 2; ++i) {
+        Visit(Shrine(i));
+        PutShipAt(PlaceOf(*Keeper(i).trigger));
+        if (i == 0) {
+            ASSERT_TRUE(player->WaitUntil([&] { return States()[i] == Complete; }, 5));
+            player->Wait(0.5);
+        } else {
+            ASSERT_TRUE(player->WaitUntil([&] { return !hold.Artifact; }, 5));
+            player->Frames(2);
+            ASSERT_EQ(States()[i], Ship);
+        }
+        PutShipAt(PlaceOf(Shrine(i + 1)));
+        player->Wait(4);
+        const auto& giver = Keeper(i).Object().Require<EmodjiController>();
+        EXPECT_EQ(States()[i], Complete);
+        EXPECT_EQ(giver.bubbleTween->Object().LocalScale(), Vec3(0)) << i;
+        EXPECT_FALSE(giver.pathGateEmoji->IsActiveSelf()) << i;
+    }
+}
+
 TEST_F(QuestTest, TheGateRestoresItsSocketsMakesUpForLostCrystalsAndSurvivesTooMany) {
     struct Case {
         int held, paid, heldAfter, lit;

@@ -69,6 +69,8 @@ Routine EmodjiController::WaitStopped(Ref<PlayerUnit> player) {
 
 void EmodjiController::OnPlayerExit() {
     if (data->State() == ArtifactState::Complete) {
+        // The sign on to the gate is for a ship that stays to see it.
+        _missionRoutine.Cancel();
         ShowEmoji(nullptr);
     } else if (currEmoji != handEmoji) {
         ShowEmoji(handEmoji);
@@ -77,13 +79,17 @@ void EmodjiController::OnPlayerExit() {
 
 void EmodjiController::OnStateChanged() {
     _routine.Cancel();
-    _routine = Run(CompleteMission());
+    _missionRoutine.Cancel();
+    // The artifact may land after the ship has gone on.
+    if (!trigger->HasPlayer()) return ShowEmoji(nullptr);
+    _missionRoutine = Run(CompleteMission());
 }
 
 Routine EmodjiController::CompleteMission() {
     ShowEmoji(heartEyesEmoji);
     co_await Seconds(delayAfterComplete);
     ShowEmoji(pathGateEmoji);
+    _missionRoutine = {};
 }
 
 void EmojiListener::Started() {

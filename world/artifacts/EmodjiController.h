@@ -44,6 +44,9 @@ private:
     ArtifactData* data = nullptr;
     engine::Ref<engine::SceneObject> currEmoji;
     engine::RoutineHandle _routine;
+    /// Thanks, then points on to the gate. Kept apart, since the bubble's own routines take `_routine` over, and
+    /// the ship's leaving has to end it.
+    engine::RoutineHandle _missionRoutine;
 };
 
 /// Gives the EmodjiController on its object a voice.
