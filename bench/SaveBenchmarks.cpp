@@ -1,10 +1,13 @@
 #include <fstream>
+#include <sstream>
 
 #include <benchmark/benchmark.h>
 
 #include "bench/Game.h"
 #include "core/save/GameSaver.h"
 #include "engine/system/Files.h"
+#include "engine/system/Persistence.h"
+#include "tests/pilot/player/Player.h"
 
 namespace bench {
 namespace {
@@ -17,10 +20,14 @@ std::string FinishedSave(FinishedGame& game) {
     return engine::files::Read(GameSaver::Settings().SavePath()).value();
 }
 
+/// One write of the whole record, as at the end of a frame in which something changed.
 void Write(benchmark::State& state) {
     FinishedGame game;
     state.counters["bytes"] = double(FinishedSave(game).size());
-    for (auto _ : state) GameSaver::SaveChanged();
+    for (auto _ : state) {
+        GameSaver::SaveChanged();
+        engine::Persistence::WriteChanged();
+    }
 }
 
 /// What saving cannot go below.
@@ -35,8 +42,40 @@ void RawWrite(benchmark::State& state) {
     }
 }
 
+/// A minute of play halfway through the voyage, with coins to spend: trading, paying clouds, raising levels. `share`
+/// is the real time spent writing the save and the preferences, as a part of that minute.
+void BusyMinute(benchmark::State& state) {
+    constexpr double MINUTE = 60;
+    double saving = 0;
+    int writes = 0;
+    for (auto _ : state) {
+        const test::TemporaryFolder folder;
+        pilot::SaveEdit halfway;
+        {
+            engine::Engine run(QuietOptions(folder));
+            const pilot::Driver world(run);
+            halfway = pilot::WorldBeforeTheGate();
+        }
+        engine::Engine run(QuietOptions(folder));
+        halfway(GameSaver::Save());
+        GameSaver::Save().MoneyCount = 20'000;
+        GameSaver::SaveChanged();
+        pilot::Driver player(run);
+        player.ClearScreen();
+        GameSaver::OnSavedSave->Add([&] { ++writes; });
+
+        const double savingBefore = engine::Persistence::SecondsSpent();
+        std::ostringstream timeline;
+        pilot::Play(player, MINUTE, timeline);
+        saving += engine::Persistence::SecondsSpent() - savingBefore;
+    }
+    state.counters["share"] = benchmark::Counter(saving / MINUTE, benchmark::Counter::kAvgIterations);
+    state.counters["writes"] = benchmark::Counter(writes, benchmark::Counter::kAvgIterations);
+}
+
 BENCHMARK(Write)->Name("Save/Write")->Unit(benchmark::kMillisecond);
 BENCHMARK(RawWrite)->Name("Save/RawWrite")->Unit(benchmark::kMillisecond);
+BENCHMARK(BusyMinute)->Name("Save/BusyMinute")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace bench

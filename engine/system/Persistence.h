@@ -12,4 +12,7 @@ void AddWriter(std::function<void()> writer);
 /// Runs the writers, then writes the preferences if they changed.
 void WriteChanged();
 
+/// The real time spent in WriteChanged in this run, to see what saving costs.
+double SecondsSpent();
+
 }  // namespace engine::Persistence

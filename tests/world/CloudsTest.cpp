@@ -130,6 +130,22 @@ TEST_F(CloudsTest, ARecordPaidInFullOpensItsCloudOnceLoadedAndOneBelowNothingIsU
     EXPECT_EQ(Cloud("B").ResourceLoader().CountToFillLoader(), COST);
 }
 
+TEST_F(CloudsTest, OnlyARaisedPriceIsKeptSoThatAPriceChangedInTheTablesReachesTheSave) {
+    Load();
+    Pay("B", 30);
+    Cloud("D").SetTargetMoneyCount(COST + 50);
+    GameSaver::SaveChanged();
+    Frames();
+    EXPECT_EQ(Record("B").MoneyCount, 30);
+    EXPECT_EQ(Record("B").TargetMoneyCount, -1);
+    EXPECT_EQ(Record("D").TargetMoneyCount, COST + 50);
+
+    Restart();
+    Load();
+    EXPECT_EQ(Cloud("B").ResourceLoader().CountToFillLoader(), COST - 30);
+    EXPECT_EQ(Cloud("D").UnlockCost(), COST + 50);
+}
+
 TEST_F(CloudsTest, ABigPackOpensOneCloudAfterAnother) {
     AddPart([](SceneObject& part) {
         part.Add<CloudBigPack>();

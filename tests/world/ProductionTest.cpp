@@ -77,6 +77,23 @@ protected:
     }
 };
 
+TEST_F(ProductionTest, AWellUnderAClosedCloudMakesNothingLiveOrAwayAndCountsTimeAwayFromItsOpening) {
+    Start(SkipTutorial);
+    CloudPack& cloud = *Well().Clouds();
+    ASSERT_FALSE(cloud.IsUnlocked());
+    player->Wait(5);
+    Restart(HOUR);
+    EXPECT_EQ(Outputs(Well()), 0);
+
+    Well().Clouds()->Unlock();
+    player->Frames(2);
+    const int gift = Outputs(Well());
+    const double away = 4.5 * Well().ProductionTime();
+    Restart(away);
+    // Stamps are kept to the second, and the product in work counts as made.
+    EXPECT_NEAR(Outputs(Well()), gift + int(away / Well().ProductionTime()), 1.0);
+}
+
 TEST_F(ProductionTest, OilFromTheWellIsRefinedIntoFuelForSale) {
     StartWithAllBuilt();
     const ContainersManager& hold = Ship().ContainerManager();
