@@ -42,23 +42,19 @@ void RawWrite(benchmark::State& state) {
     }
 }
 
-/// A minute of play halfway through the voyage, with coins to spend: trading, paying clouds, raising levels. `share`
-/// is the real time spent writing the save and the preferences, as a part of that minute.
+/// The first minute past the tutorial, with coins to spend: trading, paying clouds, raising levels. `share` is the real
+/// time spent writing the save and the preferences, as a part of that minute.
 void BusyMinute(benchmark::State& state) {
     constexpr double MINUTE = 60;
     double saving = 0;
     int writes = 0;
     for (auto _ : state) {
         const test::TemporaryFolder folder;
-        pilot::SaveEdit halfway;
-        {
-            engine::Engine run(QuietOptions(folder));
-            const pilot::Driver world(run);
-            halfway = pilot::WorldBeforeTheGate();
-        }
         engine::Engine run(QuietOptions(folder));
-        halfway(GameSaver::Save());
-        GameSaver::Save().MoneyCount = 20'000;
+        game::SaveGame& save = GameSaver::Save();
+        save.TutorialData.TutorialCompleted = save.RateUsWasShowed = true;
+        save.PlayerTargetData = {};
+        save.MoneyCount = 5'000;
         GameSaver::SaveChanged();
         pilot::Driver player(run);
         player.ClearScreen();
@@ -68,6 +64,7 @@ void BusyMinute(benchmark::State& state) {
         std::ostringstream timeline;
         pilot::Play(player, MINUTE, timeline);
         saving += engine::Persistence::SecondsSpent() - savingBefore;
+        if (std::getenv("TIMELINE")) fmt::print(stderr, "{}\n", timeline.str());
     }
     state.counters["share"] = benchmark::Counter(saving / MINUTE, benchmark::Counter::kAvgIterations);
     state.counters["writes"] = benchmark::Counter(writes, benchmark::Counter::kAvgIterations);

@@ -1,6 +1,9 @@
+#include <csignal>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +12,7 @@
 #include "core/currency/OwedCurrency.h"
 #include "core/transfer/ObjectsMover.h"
 #include "core/zones/PlayerTrigger.h"
+#include "engine/base/Rng.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Time.h"
@@ -17,6 +21,7 @@
 #include "offers/coins/GoldenChestLogic.h"
 #include "tests/pilot/GameTest.h"
 #include "tests/pilot/player/Player.h"
+#include "tests/support/Process.h"
 #include "tests/support/Sanitizers.h"
 #include "world/clouds/CloudPack.h"
 #include "world/opening/WorldOpenProgressbarUI.h"
@@ -30,6 +35,9 @@ using Json = nlohmann::json;
 namespace fs = std::filesystem;
 using pilot::PlaceOf;
 using pilot::Ship;
+using test::Process;
+using testing::HasSubstr;
+using testing::Not;
 
 /// What the game keeps of one moment: the save and the preferences, as a restarted game writes them again.
 struct Kept {
@@ -131,10 +139,73 @@ protected:
         };
     }
 
+    /// The pilot in a process of its own, which can be killed for real.
+    Process Pilot(const std::string& script) const {
+        return Process({Process::Built("pilot"), "--data-dir", dataFolder.Path() / "data", "--size", "200x400"},
+                       script);
+    }
+    static Json FirstAnswerOf(const Process& pilot) {
+        std::istringstream lines(pilot.Output());
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with('{')) return Json::parse(line);
+        }
+        return {};
+    }
+
     std::vector<Ref<CloudPack>> clouds;
     test::TemporaryFolder twinsFolder;
     std::vector<Twins> twins;
 };
+
+/// What a save holds as done for good: the ship's upgrades, the clouds opened, the sites built and the levels reached.
+std::set<std::string> FinishedIn(const Json& save) {
+    std::set<std::string> done;
+    for (std::size_t upgrade = 0; upgrade < save["UpgradeLevels"].size(); ++upgrade) {
+        for (int level = 1; level <= save["UpgradeLevels"][upgrade]; ++level)
+            done.insert(fmt::format("upgrade {} to {}", upgrade, level));
+    }
+    for (const Json& cloud : save["CloudsData"]) {
+        if (cloud["IsUnlocked"]) done.insert(fmt::format("cloud {}", int(cloud["CloudID"])));
+    }
+    for (const Json& site : save["BuildableObjectsSave"]) {
+        if (site["IsBuilded"]) done.insert(fmt::format("site {}", std::string(site["ID"])));
+    }
+    for (const Json& port : save["UpgradableObjectsSave"]) {
+        for (int level = 1; level <= port["CurrentLevel"]; ++level)
+            done.insert(fmt::format("{} at level {}", std::string(port["ID"]), level));
+    }
+    return done;
+}
+
+TEST_F(CrashTest, KilledForRealAtAnyMomentItStartsAgainFromAWholeSaveWithAllItHadFinished) {
+    constexpr auto npos = std::string::npos;
+    Rng rng(3);
+    const auto saves = dataFolder.Path() / "data" / "Prog";
+    std::set<std::string> finished, first;
+    for (int kill = 0; kill < (test::IS_SANITIZED ? 5 : 12) && !HasFailure(); ++kill) {
+        // Some die while loading, most while playing, and some while writing.
+        Process player = Pilot("play\n");
+        if (kill % 4 != 3) {
+            ASSERT_TRUE(test::Eventually([&] { return player.Errors().find("World parts is loaded") != npos; }));
+        }
+        std::this_thread::sleep_for(std::chrono::duration<float>(rng.Range(0.f, test::IS_SANITIZED ? 10.f : 3.f)));
+        player.Signal(SIGKILL);
+        ASSERT_EQ(player.Wait(), 128 + SIGKILL) << player.Errors();
+
+        Process resumed = Pilot("report\n");
+        ASSERT_EQ(resumed.Wait(), 0) << resumed.Errors();
+        EXPECT_THAT(resumed.Errors(), Not(HasSubstr("cannot be read"))) << "after kill " << kill;
+        const std::set<std::string> now = FinishedIn(FirstAnswerOf(resumed)["save"]);
+        std::vector<std::string> lost;
+        std::ranges::set_difference(finished, now, std::back_inserter(lost));
+        EXPECT_THAT(lost, testing::IsEmpty()) << "after kill " << kill;
+        finished = now;
+        if (kill == 0) first = now;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(saves))
+        EXPECT_THAT(entry.path().filename().native(), Not(HasSubstr("unreadable")));
+    EXPECT_GT(finished.size(), first.size() + 5) << "the kills should have cut short a voyage that went on";
+}
 
 TEST_F(CrashTest, AtAnyMomentOfAVoyageACrashKeepsWhatAnOrderlyStopWouldHaveKept) {
     Start();

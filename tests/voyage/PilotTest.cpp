@@ -1,13 +1,10 @@
 #include <csignal>
-#include <set>
 #include <sstream>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "core/ports/PortZone.h"
 #include "core/zones/PlayerTrigger.h"
-#include "engine/base/Rng.h"
 #include "engine/render/Bitmap.h"
 #include "engine/system/Files.h"
 #include "ship/health/HealthSystem.h"
@@ -86,56 +83,6 @@ TEST_F(PilotTest, WhatWasEarnedSurvivesACrash) {
     EXPECT_EQ(after["coins"], before["coins"]);
     EXPECT_EQ(after["save"]["UpgradeLevels"], before["save"]["UpgradeLevels"]);
     EXPECT_EQ(after["save"]["TutorialData"], before["save"]["TutorialData"]);
-}
-
-/// What a save holds as done for good: the ship's upgrades, the clouds opened, the sites built and the levels reached.
-std::set<std::string> FinishedIn(const json& save) {
-    std::set<std::string> done;
-    for (std::size_t upgrade = 0; upgrade < save["UpgradeLevels"].size(); ++upgrade) {
-        for (int level = 1; level <= save["UpgradeLevels"][upgrade]; ++level)
-            done.insert(fmt::format("upgrade {} to {}", upgrade, level));
-    }
-    for (const json& cloud : save["CloudsData"]) {
-        if (cloud["IsUnlocked"]) done.insert(fmt::format("cloud {}", int(cloud["CloudID"])));
-    }
-    for (const json& site : save["BuildableObjectsSave"]) {
-        if (site["IsBuilded"]) done.insert(fmt::format("site {}", std::string(site["ID"])));
-    }
-    for (const json& port : save["UpgradableObjectsSave"]) {
-        for (int level = 1; level <= port["CurrentLevel"]; ++level)
-            done.insert(fmt::format("{} at level {}", std::string(port["ID"]), level));
-    }
-    return done;
-}
-
-TEST_F(PilotTest, KilledAtAnyMomentItStartsAgainFromAWholeSaveWithAllItHadFinished) {
-    constexpr auto npos = std::string::npos;
-    Rng rng(3);
-    const auto saves = dataFolder.Path() / "data" / "Prog";
-    std::set<std::string> finished, first;
-    for (int kill = 0; kill < (test::IS_SANITIZED ? 5 : 12) && !HasFailure(); ++kill) {
-        // Some die while loading, most while playing, and some while writing.
-        Process player = Pilot("play\n");
-        if (kill % 4 != 3) {
-            ASSERT_TRUE(test::Eventually([&] { return player.Errors().find("World parts is loaded") != npos; }));
-        }
-        std::this_thread::sleep_for(std::chrono::duration<float>(rng.Range(0.f, test::IS_SANITIZED ? 10.f : 3.f)));
-        player.Signal(SIGKILL);
-        ASSERT_EQ(player.Wait(), 128 + SIGKILL) << player.Errors();
-
-        Process resumed = Pilot("report\n");
-        ASSERT_EQ(resumed.Wait(), 0) << resumed.Errors();
-        EXPECT_THAT(resumed.Errors(), Not(HasSubstr("cannot be read"))) << "after kill " << kill;
-        const std::set<std::string> now = FinishedIn(AnswersOf(resumed).at(0)["save"]);
-        std::vector<std::string> lost;
-        std::ranges::set_difference(finished, now, std::back_inserter(lost));
-        EXPECT_THAT(lost, testing::IsEmpty()) << "after kill " << kill;
-        finished = now;
-        if (kill == 0) first = now;
-    }
-    for (const auto& entry : std::filesystem::directory_iterator(saves))
-        EXPECT_THAT(entry.path().filename().native(), Not(HasSubstr("unreadable")));
-    EXPECT_GT(finished.size(), first.size() + 5) << "the kills should have cut short a voyage that went on";
 }
 
 TEST_F(PilotTest, APlayerWhoIsSunkPlaysOn) {
