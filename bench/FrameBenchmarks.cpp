@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/Game.h"
+#include "core/save/GameSaver.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/system/Persistence.h"
 #include "engine/tween/Tween.h"
 #include "ship/movement/BaseMoveController.h"
 #include "tests/pilot/driver/Sight.h"
@@ -51,12 +53,18 @@ struct Crowd {
 
 void SailInCircles(benchmark::State& state, pilot::Driver& player) {
     double speeds = 0;
+    const double saving0 = engine::Persistence::SecondsSpent();
+    int writes = 0;
+    game::GameSaver::OnSavedSave->Add([&] { ++writes; });
     for (auto _ : state) {
         const auto angle = float(std::fmod(Time::Now() / LAP_SECONDS, 1)) * 2 * PI;
         player.Stick({std::cos(angle), std::sin(angle)});
         speeds += pilot::Ship().MoveController().CurrentSpeed();
     }
     state.counters["shipSpeed"] = {speeds, benchmark::Counter::kAvgIterations};
+    state.counters["savingMs"] = {1000 * (engine::Persistence::SecondsSpent() - saving0),
+                                  benchmark::Counter::kAvgIterations};
+    state.counters["writes"] = {double(writes), benchmark::Counter::kAvgIterations};
     if (Time::Scale() == 0) state.SkipWithError("the game stood still");
 }
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "clients/adverts/PlaceholderCard.h"
+#include "content/tables/WorldTables.h"
 #include "core/currency/CurrencyHolder.h"
 #include "core/currency/OwedCurrency.h"
 #include "core/transfer/ObjectsMover.h"
@@ -25,6 +26,7 @@
 #include "tests/support/Sanitizers.h"
 #include "world/clouds/CloudPack.h"
 #include "world/opening/WorldOpenProgressbarUI.h"
+#include "world/production/IdleMoneyFarm.h"
 
 namespace {
 
@@ -96,12 +98,14 @@ protected:
         return kept;
     }
 
-    /// Both twins of every pair, started an hour after their moment, so that time away is counted too.
+    /// Both twins of every pair, started a little or a long while after their moment, so that time away is counted
+    /// too. A long while alone would fill every farm and empty every converter, whatever the twins held.
     void ExpectEveryPairAlike() {
         ASSERT_FALSE(twins.empty());
-        for (const Twins& pair : twins) {
+        for (std::size_t n = 0; n < twins.size(); ++n) {
+            const Twins& pair = twins[n];
             SCOPED_TRACE(pair.moment);
-            const WallTime later = pair.at + std::chrono::hours(1);
+            const WallTime later = pair.at + (n % 2 == 0 ? std::chrono::seconds(7) : std::chrono::minutes(20));
             const Kept killed = Resume(pair.killed, later), stopped = Resume(pair.stopped, later);
             EXPECT_EQ(Json::diff(stopped.save, killed.save), Json::array()) << "in the save";
             EXPECT_EQ(Json::diff(GameKeys(stopped.preferences), GameKeys(killed.preferences)), Json::array())
@@ -253,6 +257,29 @@ TEST_F(CrashTest, AGoldenChestsVideoAndItsPayOutAreKeptOnceWhateverTheMomentOfTh
         player->Wait(intoThePayOut);
         ASSERT_LT(test::Coins(), before + promised) << "the chest should still be paying out";
         TakeTwins("the chest paying out");
+    }
+    ExpectEveryPairAlike();
+}
+
+TEST_F(CrashTest, AFarmBeingEmptiedAndRefineriesAtWorkAreKeptAsTheyWere) {
+    StartInOpenWorld([](SaveGame& save) {
+        for (const content::PartRow& part : content::Tables().parts) {
+            for (const auto& farm : part.farms)
+                save.BuildableObjectsSave.FindOrAdd({farm.plant.site.name}).IsBuilded = true;
+            for (const auto& converter : part.converters) {
+                save.BuildableObjectsSave.FindOrAdd({converter.plant.site.name}).IsBuilded = true;
+                save.ConvertersData.FindOrAdd({converter.plant.site.name}).InputCount = 30;
+            }
+        }
+    });
+    // Long enough for the farm to fill a little and for the refineries to be in the middle of their work.
+    player->Wait(20);
+    IdleMoneyFarm& farm = *All<IdleMoneyFarm>().at(0);
+    PutShipAt(PlaceOf(*farm._playerTrigger) - Vec2(0, 170));
+    player->Sail(farm._playerTrigger->Object());
+    for (int moment = 0; moment < 4; ++moment) {
+        TakeTwins("a farm being emptied");
+        player->Wait(0.4);
     }
     ExpectEveryPairAlike();
 }

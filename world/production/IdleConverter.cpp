@@ -83,7 +83,10 @@ void IdleConverter::FillIn() {
 }
 
 void IdleConverter::SaveTimeData() {
-    if (_isLoadData && IsStanding() && IsUnlockedByCloud()) Utils::SaveDateTime(DateKey(), Time::UtcNow());
+    if (!_isLoadData || !IsStanding() || !IsUnlockedByCloud()) return;
+    // Stamps are kept to the second.
+    const auto second = std::chrono::floor<std::chrono::seconds>(Time::UtcNow());
+    if (std::exchange(_stampedSecond, second) != second) Utils::SaveDateTime(DateKey(), second);
 }
 
 void IdleConverter::LoadData() {

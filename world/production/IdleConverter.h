@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "core/cargo/ContainerTypes.h"
@@ -101,6 +102,7 @@ private:
     /// The work was interrupted, and its product, saved as finished, has yet to be put in the stock.
     bool _owesProduct = false;
     bool _isLoadData = false;
+    std::chrono::sys_seconds _stampedSecond{};
     engine::RoutineHandle _productionRoutine;
 };
 

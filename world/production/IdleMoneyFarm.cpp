@@ -40,11 +40,6 @@ void IdleMoneyFarm::Disabled() {
     _farmRoutine.Cancel();
 }
 
-void IdleMoneyFarm::AfterFrame() {
-    // Time away counts from the last frame played, whenever and however the game ends.
-    if (_farmRoutine) SaveDate();
-}
-
 void IdleMoneyFarm::FocusChanged(bool hasFocus) {
     if (hasFocus && _isLoadParams) LoadOfflineIdleFarm();
 }
@@ -61,15 +56,25 @@ void IdleMoneyFarm::OnUnlockedAndBuilded() {
 }
 
 void IdleMoneyFarm::StartFarming() {
-    if (!_farmRoutine && Object().IsActive()) _farmRoutine = Run(Farm());
+    if (_farmRoutine || !Object().IsActive()) return;
+    // What it farms from now on is counted from the stamp, there or away.
+    SaveDate();
+    _farmRoutine = Run(Farm());
 }
 
 Routine IdleMoneyFarm::Farm() {
     while (true) {
-        co_await Until([this] { return !IsFull() && _canAddMoney; });
+        if (IsFull() || !_canAddMoney) {
+            co_await Until([this] { return !IsFull() && _canAddMoney; });
+            // It farmed nothing while it waited.
+            SaveDate();
+        }
         co_await Seconds(_moneyFillTime / float(_moneyMaxCount));
         // Time away may have filled it meanwhile.
-        if (!IsFull()) _moneyHolder->AddMoney(1);
+        if (IsFull()) continue;
+        _isAccruing = true;
+        _moneyHolder->AddMoney(1);
+        _isAccruing = false;
     }
 }
 
@@ -86,12 +91,13 @@ void IdleMoneyFarm::LoadOfflineIdleFarm() {
 }
 
 void IdleMoneyFarm::SaveValue() {
-    if (_isLoadParams) Preferences::SetInt(ValueKey(), _moneyHolder->CurrencyCount());
+    // What it farms follows from the stamp, so only another change writes the balance anew.
+    if (_isLoadParams && !_isAccruing) SaveDate();
 }
 
 void IdleMoneyFarm::SaveDate() {
     if (!_isLoadParams) return;
-    SaveValue();
+    Preferences::SetInt(ValueKey(), _moneyHolder->CurrencyCount());
     Utils::SaveDateTime(DateKey(), Time::UtcNow());
 }
 

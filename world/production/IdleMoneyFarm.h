@@ -27,7 +27,6 @@ private:
     void Created() override;
     void Enabled() override;
     void Disabled() override;
-    void AfterFrame() override;
     void FocusChanged(bool hasFocus) override;
     void OnBuildingNotCompeltedAtLoad() override;
     void OnUnlockedAndBuilded() override;
@@ -37,7 +36,8 @@ private:
     engine::Routine Farm();
     bool IsFull() const;
     void LoadOfflineIdleFarm();
-    /// The balance is kept as it changes, and the time stamp at the end of every frame of farming.
+    /// The balance and the time stamp are kept whenever the balance changes by anything but farming, whose coins the
+    /// stamp accounts for: a crash or a stop at any moment gives back as much as farming would have made.
     void SaveValue();
     void SaveDate();
     std::string DateKey() const;
@@ -47,6 +47,7 @@ private:
     int _moneyMaxCount = 0;
     bool _canAddMoney = true;
     bool _isLoadParams = false;
+    bool _isAccruing = false;
     engine::RoutineHandle _farmRoutine;
 };
 
