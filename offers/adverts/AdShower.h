@@ -37,6 +37,7 @@ public:
         _requester->Add(offer, std::move(onClosed));
         return true;
     }
+    /// When the SDK shows nothing, the offer that awaits the result is let go, and this is false.
     static bool ShowRV(std::string_view placement);
 
     // The SDK's callbacks
