@@ -74,11 +74,12 @@ void PXAds::ShowInterstitial(AdCallback onClose) {
     network->ShowInterstitial(Relay(std::move(onClose)));
 }
 
-void PXAds::ShowRewarded(AdCallback onClose, AdCallback onRewarded) {
+bool PXAds::ShowRewarded(AdCallback onClose, AdCallback onRewarded) {
     INetworkRewarded* network = NextRewarded();
-    if (!network) return;
+    if (!network) return false;
     SetRewardedShownTime();
     network->ShowRewarded(Relay(std::move(onClose)), Relay(std::move(onRewarded)));
+    return true;
 }
 
 void PXAds::SetInterstitialShownTime() {

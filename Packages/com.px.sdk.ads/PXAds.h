@@ -21,8 +21,9 @@ public:
     void SetInterstitialShownTime();
 
     bool IsRewardedReady() const { return NextRewarded(); }
-    /// A video that earns its reward calls `onRewarded` before `onClose`.
-    void ShowRewarded(AdCallback onClose, AdCallback onRewarded);
+    /// A video that earns its reward calls `onRewarded` before `onClose`. False when the show is refused, which then
+    /// never calls back.
+    bool ShowRewarded(AdCallback onClose, AdCallback onRewarded);
     void SetRewardedShownTime();
 
     void ShowBanner(bool atBottomOfScreen);

@@ -41,7 +41,8 @@ void UnlockByOtherBuildables::OnOtherBuilded() {
 
 void UnlockByOtherBuildables::CompleteIfUnlocked() {
     if (!IsUnlocked()) return;
-    _curBuildable->CompleteBuilding();
+    // A building restored as built has been reported, and asked for its advert, when it was built.
+    if (!_curBuildable->IsBuilded()) _curBuildable->CompleteBuilding();
     OnUnlocked.Raise();
 }
 

@@ -53,7 +53,7 @@ Awaitable CurrencyZone::WaitAfterPiece(int piecesBefore) const {
 }
 
 void CurrencyZone::SetShipBusy(bool isBusy) const {
-    if (_unit) _unit->InterstitialOnIdleState().IsDoingSomething = isBusy;
+    if (_unit) _unit->InterstitialOnIdleState().SetBusy(*this, isBusy);
 }
 
 Routine GetCurrencyZone::Transfer(Ref<PlayerUnit> ship) {

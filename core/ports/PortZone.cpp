@@ -50,16 +50,16 @@ float PortZone::WaitAfter(int count) const {
     return SpeedingUpDelay(_delay, _decraseDelayCoef, _minimalDelay, count - 1);
 }
 
-void PortZone::SetBusy(PlayerUnit& ship, bool isBusy) {
-    ship.InterstitialOnIdleState().IsDoingSomething = isBusy;
+void PortZone::SetBusy(PlayerUnit& ship, bool isBusy) const {
+    ship.InterstitialOnIdleState().SetBusy(*this, isBusy);
 }
 
 void PortZone::Release(PlayerUnit& ship, int tradedCount) {
     SetBusy(ship, tradedCount > 0);
-    if (tradedCount > 0) After(AD_DELAY, [ship = Ref<PlayerUnit>(ship)] { ShowAd(*ship); });
+    if (tradedCount > 0) After(AD_DELAY, [this, ship = Ref<PlayerUnit>(ship)] { ShowAd(*ship); });
 }
 
-void PortZone::ShowAd(PlayerUnit& ship) {
+void PortZone::ShowAd(PlayerUnit& ship) const {
     SetBusy(ship, false);
     if (EditorAdInBuildings::AllowsAd()) AdShower::ShowInterstitial();
 }

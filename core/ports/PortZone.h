@@ -54,7 +54,7 @@ protected:
     /// Seconds to wait once a run has moved that many containers.
     float WaitAfter(int count) const;
     /// A busy ship is not interrupted by the idle advert.
-    static void SetBusy(PlayerUnit& ship, bool isBusy);
+    void SetBusy(PlayerUnit& ship, bool isBusy) const;
     /// Frees the ship: at once after a run that moved nothing, or else shortly, with an advert.
     void Release(PlayerUnit& ship, int tradedCount);
     /// For the log.
@@ -64,7 +64,7 @@ protected:
     ProfitSaveData* _profitData = nullptr;
 
 private:
-    static void ShowAd(PlayerUnit& ship);
+    void ShowAd(PlayerUnit& ship) const;
 };
 
 }  // namespace game

@@ -39,10 +39,13 @@ bool AdShower::IsRewardReady() {
 }
 
 bool AdShower::ShowRV(std::string_view placement) {
-    if (!IsRewardReady()) return false;
+    // The SDK tests its readiness again, and a show that it refuses never calls back, so only one it takes plays.
+    if (*_isRvPlaying || !PXSdk::Ads->ShowRewarded(OnRvFailed, OnRvSuccessed)) {
+        _requester->Clear();
+        return false;
+    }
     *_isRvEventInvoked = false;
     *_isRvPlaying = true;
-    PXSdk::Ads->ShowRewarded(OnRvFailed, OnRvSuccessed);
     OnShowAD->Raise();
     Log::Info("Trying to show rewarded, placement: {}", placement);
     return true;

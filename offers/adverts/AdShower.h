@@ -23,6 +23,8 @@ public:
 
     /// False while no video is loaded, and while one is playing.
     static bool IsRewardReady();
+    /// From the moment the SDK takes a video until it closes.
+    static bool IsRvPlaying() { return *_isRvPlaying; }
     /// How an offer asks for a video: `ShowRV("boost", this, &Offer::OnRvClosed)`. The handler hears the result of
     /// this one video, once, and needs no removing. With no video ready nothing happens at all, and this is false.
     template <class Offer, class Handler>
@@ -37,6 +39,7 @@ public:
         _requester->Add(offer, std::move(onClosed));
         return true;
     }
+    /// When the SDK shows nothing, the offer that awaits the result is let go, and this is false.
     static bool ShowRV(std::string_view placement);
 
     // The SDK's callbacks

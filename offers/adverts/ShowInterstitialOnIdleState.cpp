@@ -1,5 +1,7 @@
 #include "offers/adverts/ShowInterstitialOnIdleState.h"
 
+#include <algorithm>
+
 #include "engine/system/Application.h"
 #include "offers/adverts/AdShower.h"
 #include "ship/camera/IdleStateCameraHandler.h"
@@ -31,10 +33,19 @@ void ShowInterstitialOnIdleState::OnMapEnable(bool isEnable) {
     }
 }
 
+bool ShowInterstitialOnIdleState::IsDoingSomething() const {
+    return std::ranges::any_of(_busyZones, [](const Ref<const Component>& zone) { return bool(zone); });
+}
+
+void ShowInterstitialOnIdleState::SetBusy(const Component& zone, bool isBusy) {
+    std::erase_if(_busyZones, [&zone](const Ref<const Component>& each) { return !each || each.Get() == &zone; });
+    if (isBusy) _busyZones.emplace_back(&zone);
+}
+
 Routine ShowInterstitialOnIdleState::CountDown() {
     const Awaitable wait = isUnscaledTimer ? RealSeconds(delay) : Seconds(delay);
     co_await wait;
-    if (!IsDoingSomething) AdShower::ShowInterstitial();
+    if (!IsDoingSomething()) AdShower::ShowInterstitial();
     timer = {};
 }
 

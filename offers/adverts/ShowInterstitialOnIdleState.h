@@ -12,12 +12,15 @@ public:
     bool isUnscaledTimer = false;
     bool isShowAdInEditor = false;
 
-    /// A zone is trading with the ship or taking a payment; a countdown that ends meanwhile asks for nothing.
-    bool IsDoingSomething = false;
+    /// Some zone is trading with the ship or taking a payment; a countdown that ends meanwhile asks for nothing.
+    bool IsDoingSomething() const;
+    /// Each zone marks its own business with the ship, so the ship stays busy until the last has done.
+    void SetBusy(const engine::Component& zone, bool isBusy);
 
     void StartTimer();
     void StopTimer() { timer.Cancel(); }
-    void SetIsDoingSomething(bool isDoingSomething) { IsDoingSomething = isDoingSomething; }
+    /// Marks the ship busy as a zone would, until cleared here.
+    void SetIsDoingSomething(bool isDoingSomething) { SetBusy(*this, isDoingSomething); }
 
 private:
     void Started() override;
@@ -25,6 +28,8 @@ private:
     engine::Routine CountDown();
 
     engine::RoutineHandle timer;
+    /// A zone that is gone has no business left.
+    std::vector<engine::Ref<const engine::Component>> _busyZones;
 };
 
 }  // namespace game

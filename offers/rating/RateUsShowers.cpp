@@ -1,6 +1,7 @@
 #include "offers/rating/RateUsShowers.h"
 
 #include "core/save/GameSaver.h"
+#include "offers/adverts/AdShower.h"
 #include "offers/rating/RateApplicationLogic.h"
 #include "presentation/upgrades/UpgradeSystemUI.h"
 #include "world/clouds/CloudPack.h"
@@ -8,6 +9,18 @@
 namespace game {
 
 using namespace engine;
+
+namespace {
+
+/// Keeps interstitials away for as long as it lives.
+struct InterstitialLock {
+    InterstitialLock() { AdShower::IncrementLockCounter(1); }
+    ~InterstitialLock() { AdShower::DecrementLockCounter(1); }
+    InterstitialLock(const InterstitialLock&) = delete;
+    InterstitialLock& operator=(const InterstitialLock&) = delete;
+};
+
+}  // namespace
 
 void RateUsShowerAfterCloudUnlocked::Started() {
     _cloud = Object().Get<CloudPack>();
@@ -30,7 +43,14 @@ void RateUsShowerAfterCloudUnlocked::ShowRateUs(CloudPack&) {
 }
 
 Routine RateUsShowerAfterCloudUnlocked::ShowAfterDelay() {
-    co_await RealSeconds(_delayBeforeShow);
+    // The window takes the lock over when it opens. Until then no interstitial may come, the cloud's own among them,
+    // and the delay counts only while no video plays, so that the window comes neither under an advert nor straight
+    // after one.
+    const InterstitialLock lock;
+    for (float quiet = 0; quiet < _delayBeforeShow;) {
+        co_await NextFrame();
+        quiet = AdShower::IsRvPlaying() ? 0 : quiet + Time::UnscaledDelta();
+    }
     Log::Info("Throwing RateUs request successed");
     RateApplicationLogic::ShowRateUsWindow();
 }

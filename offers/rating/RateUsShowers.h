@@ -6,11 +6,11 @@ namespace game {
 
 class CloudPack;
 
-/// Asks for a rating shortly after the cloud on its object has been opened.
+/// Asks for a rating shortly after the cloud on its object has been opened, and keeps adverts out of the way.
 class RateUsShowerAfterCloudUnlocked : public engine::Component {
 public:
     // Designer data
-    /// Real seconds.
+    /// Real seconds, in which no video has played.
     float _delayBeforeShow = 1;
 
 private:

@@ -74,6 +74,7 @@ TEST_F(Adverts, TheRewardComesBeforeTheCloseOnEveryNetwork) {
 TEST_F(Adverts, AdvertsAreKeptApartInRealTime) {
     bool wasClosed = false;
     Ads().ShowInterstitial([&] { wasClosed = true; });
+    EXPECT_FALSE(Ads().ShowRewarded([&] { wasClosed = true; }, [&] { wasClosed = true; }));
     StartAndLoad();
     EXPECT_FALSE(wasClosed) << "A refused show never calls back";
 
@@ -89,8 +90,11 @@ TEST_F(Adverts, AdvertsAreKeptApartInRealTime) {
     Ads().SetRewardedShownTime();
     Advance(1.9);
     EXPECT_FALSE(Ads().IsInterstitialReady() || Ads().IsRewardedReady());
+    EXPECT_FALSE(Ads().ShowRewarded({}, {}));
     Advance(0.2);
     EXPECT_TRUE(Ads().IsInterstitialReady() && Ads().IsRewardedReady());
+    EXPECT_TRUE(Ads().ShowRewarded({}, {}));
+    EXPECT_TRUE(IsShown(PlaceholderCard::BUTTON_NAME));
 }
 
 TEST_F(Adverts, DeclinedConsentReachesEveryRequestAndAdapter) {

@@ -179,6 +179,17 @@ TEST_F(BuildingsAndLevelsTest, APortOpensByItselfOnceItsNeighboursStand) {
     player->Wait(1);
     EXPECT_TRUE(IsTrading(row));
     EXPECT_FALSE(Of(row).Object().FindBelow("Building site")->IsActive());
+    EXPECT_THAT(log, Contains(EndsWith("Builded " + row.site.name)));
+
+    // Standing when the game starts is nothing to report or to show an advert for.
+    const std::size_t linesBefore = log.size();
+    Restart();
+    player->Wait(3);
+    EXPECT_TRUE(IsTrading(row));
+    const std::vector<std::string> since(log.begin() + std::ptrdiff_t(linesBefore), log.end());
+    EXPECT_THAT(since, testing::Not(Contains(EndsWith("Builded " + row.site.name))));
+    EXPECT_THAT(since,
+                testing::Not(Contains(testing::AnyOf("Can't Show Interstitial", "Trying to show interstitial"))));
 }
 
 }  // namespace

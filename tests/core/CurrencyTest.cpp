@@ -22,7 +22,7 @@ protected:
         });
     }
     int Coins() const { return ship->MoneyHolder().CurrencyCount(); }
-    bool IsShipBusy() const { return ship->InterstitialOnIdleState().IsDoingSomething; }
+    bool IsShipBusy() const { return ship->InterstitialOnIdleState().IsDoingSomething(); }
 
     Ref<CurrencyHolder> till;
     Ref<CurrencyZone> zone;
@@ -135,6 +135,27 @@ TEST_F(CurrencyTest, APayOutLosesNothingToBeingHiddenOrToFocusLoss) {
     zone->StartLoading(*ship);
     Advance(5);
     EXPECT_EQ(Coins(), 250);
+}
+
+TEST_F(CurrencyTest, TheShipIsBusyUntilTheLastOfTwoPayOutsHasDone) {
+    Launch();
+    std::vector<Ref<CurrencyHolder>> sources;
+    for (const int balance : {1, 1'000'000}) {
+        Spawn([&](SceneObject& object) {
+            sources.emplace_back(
+                content::AddCurrencyHolder(object.SetPosition({90, 0, 0}), CurrencyType::Coin, balance));
+            zone = content::AddPayOutZone(object, {}, *sources.back());
+        });
+        zone->StartLoading(*ship);
+    }
+    Advance(0.8);
+    ASSERT_EQ(sources[0]->CurrencyCount(), 0);
+    ASSERT_GT(sources[1]->CurrencyCount(), 0);
+    EXPECT_TRUE(IsShipBusy());
+
+    Advance(5);
+    EXPECT_EQ(sources[1]->CurrencyCount(), 0);
+    EXPECT_FALSE(IsShipBusy());
 }
 
 TEST_F(CurrencyTest, ProfitIsSetAgainstTheOldestPurchasesAndAnnouncedWhenAllSellingStops) {

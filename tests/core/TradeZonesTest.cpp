@@ -18,7 +18,7 @@ protected:
         player->Wait(1);
         return zone;
     }
-    static bool IsBusy() { return Ship().InterstitialOnIdleState().IsDoingSomething; }
+    static bool IsBusy() { return Ship().InterstitialOnIdleState().IsDoingSomething(); }
     void CastOff() {
         player->Stick({0.01f, 0});
         player->Frames(3);

@@ -94,6 +94,7 @@ TEST_F(AdShowerTest, OneFinishedVideoPaysTheOneOfferThatAskedForIt) {
 
     ASSERT_TRUE(skipped.Press());
     CloseCard();
+    EXPECT_FALSE(AdShower::ShowRV("boost")) << "Too soon after the last, and a video refused plays for nobody";
     Advance(3);
     ASSERT_TRUE(watched.Press());
     EXPECT_FALSE(watched.Press());

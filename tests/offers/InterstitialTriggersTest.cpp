@@ -23,7 +23,7 @@ protected:
             SkipTutorial(save);
             save.RateUsWasShowed = true;
         });
-        Idle().IsDoingSomething = true;
+        Idle().SetIsDoingSomething(true);
         player->Wait(15);
     }
 
@@ -35,7 +35,7 @@ protected:
 
 TEST_F(InterstitialTriggers, AShipLeftIdleGetsOneUnlessItIsBusyMovesOrIsOnTheMap) {
     EXPECT_FALSE(IsShown(CARD)) << "It was busy";
-    Idle().IsDoingSomething = false;
+    Idle().SetIsDoingSomething(false);
 
     GlobalMapLogic& map = *GlobalMapLogic::Instance;
     for (const bool isOpen : {true, false, true}) {
@@ -52,9 +52,9 @@ TEST_F(InterstitialTriggers, AShipLeftIdleGetsOneUnlessItIsBusyMovesOrIsOnTheMap
     EXPECT_TRUE(CardComesWithin(10));
     player->Tap(CARD);
 
-    Idle().IsDoingSomething = true;
+    Idle().SetIsDoingSomething(true);
     player->Wait(45);
-    Idle().IsDoingSomething = false;
+    Idle().SetIsDoingSomething(false);
     map.SetMapState(true);
     map.SetMapState(false);
     EXPECT_TRUE(CardComesWithin(5.1)) << "Closing the map starts a countdown of its own";

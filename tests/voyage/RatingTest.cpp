@@ -1,5 +1,8 @@
+#include "clients/adverts/PlaceholderCard.h"
+#include "core/loaders/ResourceLoader.h"
 #include "core/save/GameSaver.h"
 #include "offers/adverts/AdShower.h"
+#include "offers/adverts/ShowInterstitialOnIdleState.h"
 #include "offers/rating/RateApplicationLogic.h"
 #include "offers/rating/RateUsShowers.h"
 #include "presentation/upgrades/UpgradeSystemUI.h"
@@ -16,7 +19,22 @@ using testing::ElementsAre;
 
 class RatingTest : public GameTest {
 protected:
+    static constexpr const char* CARD = clients::PlaceholderCard::BUTTON_NAME;
+
     static bool IsAsking() { return pilot::SightOf("Rate").pixel.has_value(); }
+
+    /// Past the tutorial, with the SDK's adverts loaded and the idle one kept away.
+    void PayTheChosenCloudWithAdvertsReady() {
+        Start([](SaveGame& save) {
+            SkipTutorial(save);
+            save.RateUsWasShowed = true;
+        });
+        Nearest<ShowInterstitialOnIdleState>().SetIsDoingSomething(true);
+        player->Wait(5);
+        ASSERT_TRUE(AdShower::IsInterstitialReady() && AdShower::IsRewardReady());
+        CloudPack& cloud = All<RateUsShowerAfterCloudUnlocked>().at(0)->Object().Require<CloudPack>();
+        cloud.ResourceLoader().OnResourcesLoaded.Raise();
+    }
 
     void VisitShipyard() {
         UpgradeSystemUI::Instance->EnableScreen();
@@ -66,6 +84,23 @@ TEST_F(RatingTest, FourStarsLeadToTheStoreAndThreeDoNot) {
     }
     EXPECT_THAT(links, ElementsAre("market://details?id=games.tidehaul"));
     EXPECT_THAT(log, Contains("Nothing on this system opens market://details?id=games.tidehaul"));
+}
+
+TEST_F(RatingTest, TheChosenCloudAsksAfterItsCutSceneAndKeepsItsOwnAdvertAway) {
+    PayTheChosenCloudWithAdvertsReady();
+    EXPECT_FALSE(player->WaitUntil([] { return IsAsking() || IsShown(CARD); }, 3.3));
+    EXPECT_TRUE(player->WaitUntil(IsAsking, 0.5));
+    EXPECT_FALSE(IsShown(CARD));
+    EXPECT_THAT(log, Contains("Can't Show Interstitial"));
+}
+
+TEST_F(RatingTest, TheChosenCloudAsksNeitherUnderAVideoNorStraightAfterIt) {
+    PayTheChosenCloudWithAdvertsReady();
+    player->Wait(1);
+    ASSERT_TRUE(AdShower::ShowRV("boost"));
+    EXPECT_FALSE(player->WaitUntil(IsAsking, clients::PlaceholderCard::VIDEO_SECONDS + 3));
+    EXPECT_FALSE(IsShown(CARD));
+    EXPECT_TRUE(player->WaitUntil(IsAsking, 1));
 }
 
 TEST_F(RatingTest, TheChosenCloudAsksWhenItOpensAndNotAtLaterStarts) {
