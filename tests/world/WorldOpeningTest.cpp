@@ -102,7 +102,7 @@ TEST_F(WorldOpeningTest, TheLastCloudDissolvesFillsTheBarAndPaysTheRewardOnce) {
 
 TEST_F(WorldOpeningTest, TheBarFillsAndPaysOnUnderTheAdvertThatTheLastCloudBrings) {
     StartBeforeLastCloud(0, true);
-    Nearest<ShowInterstitialOnIdleState>().IsDoingSomething = true;
+    Nearest<ShowInterstitialOnIdleState>().SetIsDoingSomething(true);
     player->Wait(15);
     CloudPack& cloud = CloudOf(Home().clouds.front());
     cloud.ResourceLoader().OnResourcesLoaded.Raise();
