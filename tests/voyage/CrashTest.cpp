@@ -215,7 +215,8 @@ TEST_F(CrashTest, AtAnyMomentOfAVoyageACrashKeepsWhatAnOrderlyStopWouldHaveKept)
     Start();
     TakeTwinsNowAndThen(test::IS_SANITIZED ? 1 : 4);
     std::ostringstream timeline;
-    pilot::Play(*player, test::IS_SANITIZED ? 600 : 1800, timeline);
+    // Long enough for the first world part to open.
+    pilot::Play(*player, 1800, timeline);
     player->betweenFrames = {};
 
     std::map<std::string, int> kinds;
