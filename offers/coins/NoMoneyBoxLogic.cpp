@@ -5,6 +5,7 @@
 #include "core/currency/CurrencyZones.h"
 #include "core/currency/OwedCurrency.h"
 #include "core/log/AnalyticEventsSender.h"
+#include "core/save/GameSaver.h"
 #include "core/zones/PlayerTrigger.h"
 #include "offers/adverts/AdShower.h"
 #include "presentation/behaviours/LegacyAnimationController.h"
@@ -68,6 +69,8 @@ void NoMoneyBoxLogic::OnRvClosed(bool isSuccessed) {
     addCurrencyZone->StartLoading(*player);
     AnalyticEventsSender::OnNoMoneyBoxUsed();
     inProgress = _isEarned = true;
+    // From now on the saved balance counts what the box still holds.
+    GameSaver::SaveChanged();
     Run(HideOnceEmpty());
 }
 

@@ -127,18 +127,21 @@ protected:
         return Moment::Sailing;
     }
 
-    /// Tries each kind of moment a few times over the voyage, spread out.
-    void TakeTwinsNowAndThen(int perKind) {
+    /// Tries each kind of moment up to `perKind` times, at least `apart` seconds of play after the last of its kind.
+    void TakeTwinsNowAndThen(int perKind, double apart) {
         clouds = All<CloudPack>();
         std::map<Moment, int> taken;
-        int framesSinceLast = 0;
+        std::map<Moment, double> last;
+        double lastOfAny = 0;
         player->betweenFrames = [=, this]() mutable {
-            if (++framesSinceLast < 120) return;
+            const double now = Time::RealNow();
+            if (now - lastOfAny < 2) return;
             const Moment moment = MomentNow();
             // Sailing is most of the time, so it is tried only now and then.
-            if (taken[moment] >= perKind || (moment == Moment::Sailing && framesSinceLast < 3600)) return;
+            const double wait = moment == Moment::Sailing ? 2 * apart : apart;
+            if (taken[moment] >= perKind || (taken[moment] > 0 && now - last[moment] < wait)) return;
             ++taken[moment];
-            framesSinceLast = 0;
+            last[moment] = lastOfAny = now;
             TakeTwins(MOMENT_NAMES.at(std::size_t(moment)));
         };
     }
@@ -213,10 +216,12 @@ TEST_F(CrashTest, KilledForRealAtAnyMomentItStartsAgainFromAWholeSaveWithAllItHa
 
 TEST_F(CrashTest, AtAnyMomentOfAVoyageACrashKeepsWhatAnOrderlyStopWouldHaveKept) {
     Start();
-    TakeTwinsNowAndThen(test::IS_SANITIZED ? 1 : 4);
+    // The whole voyage; under the sanitizers, until the first world part has opened.
+    TakeTwinsNowAndThen(test::IS_SANITIZED ? 1 : 6, 600);
     std::ostringstream timeline;
-    // Long enough for the first world part to open.
-    pilot::Play(*player, 1800, timeline);
+    const pilot::Voyage voyage =
+        pilot::Play(*player, test::IS_SANITIZED ? std::optional(1800.0) : std::nullopt, timeline);
+    EXPECT_TRUE(test::IS_SANITIZED || voyage.finished) << timeline.str();
     player->betweenFrames = {};
 
     std::map<std::string, int> kinds;

@@ -192,6 +192,8 @@ Routine IdleConverter::AwaitStockAndRoom() {
 Routine IdleConverter::MakeProduct() {
     OnStartedConvertation.Raise();
     _isInWork = true;
+    // The product in work is saved as made.
+    Save();
     for (int taken = 0; taken < _currentResourceCost; ++taken) ConsumeInput(_inputRollerContainerHandler);
     _timer->StartTimer(_productionTime);
     if (_outputRollerContainerHandler) {
