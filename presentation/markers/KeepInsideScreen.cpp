@@ -38,6 +38,14 @@ Vec2 AwayFrom(const std::vector<Rect>& controls, const Rect& body, const Rect& a
     return best.value_or(Vec2(0));
 }
 
+/// The move that puts the body whole into the area, and then off the controls, each grown by the margin.
+Vec2 PlaceFor(const Rect& body, const Rect& area, std::vector<Rect> controls, float margin) {
+    const Vec2 inside{Shift(body.x, body.Max().x, area.x, area.Max().x),
+                      Shift(body.y, body.Max().y, area.y, area.Max().y)};
+    for (Rect& control : controls) control = control.Grown(margin);
+    return inside + AwayFrom(controls, body.Moved(inside), area);
+}
+
 }  // namespace
 
 void ClearOfMarkers::Created() {
@@ -70,14 +78,10 @@ void KeepInsideScreen::AfterFrame() {
     if (!link) return;
     at += Vec2(link->LocalPosition());
 
-    const Rect area = WorldUIManager::ScreenRect().Grown(-_margin);
-    const Vec2 inside{Shift(at.x, at.x + body.width, area.x, area.Max().x),
-                      Shift(at.y, at.y + body.height, area.y, area.Max().y)};
     std::vector<Rect> controls;
-    for (const Rect& pixels : ClearOfMarkers::ShownRects()) {
-        controls.push_back(WorldUIManager::FromPixels(pixels).Grown(_margin));
-    }
-    _body->SetAnchoredPosition(inside + AwayFrom(controls, body.Moved(at - body.Min() + inside), area));
+    for (const Rect& pixels : ClearOfMarkers::ShownRects()) controls.push_back(WorldUIManager::FromPixels(pixels));
+    _body->SetAnchoredPosition(
+        PlaceFor(body.Moved(at - body.Min()), WorldUIManager::ScreenRect().Grown(-_margin), controls, _margin));
 }
 
 void KeepSignInsideScreen::AfterFrame() {
@@ -108,12 +112,7 @@ void KeepSignInsideScreen::AfterFrame() {
 
     const float inMarkerUnits = WorldUIManager::ScreenRect().width;
     const float margin = inMarkerUnits > 0 ? _margin * areaInPixels.width / inMarkerUnits : 0;
-    const Rect area = areaInPixels.Grown(-margin);
-    const Vec2 inside{Shift(body.x, body.Max().x, area.x, area.Max().x),
-                      Shift(body.y, body.Max().y, area.y, area.Max().y)};
-    std::vector<Rect> controls = ClearOfMarkers::ShownRects();
-    for (Rect& control : controls) control = control.Grown(margin);
-    const Vec2 move = inside + AwayFrom(controls, body.Moved(inside), area);
+    const Vec2 move = PlaceFor(body, areaInPixels.Grown(-margin), ClearOfMarkers::ShownRects(), margin);
     Slide(glm::inverse(pixelsPerUnit) * move);
 }
 
