@@ -1,6 +1,7 @@
 #include "clients/analytics/LocalAnalytics.h"
 
 #include "clients/ClientThread.h"
+#include "clients/InstallationIds.h"
 #include "engine/base/Log.h"
 
 namespace clients {
@@ -22,7 +23,7 @@ void LocalAmplitude::SetOffline(bool isOffline) {
 }
 
 void LocalAmplitude::Initialize(const std::string&) {
-    _deviceId = "local-amplitude-device";
+    _deviceId = InstallationId("LocalDevice AmplitudeId");
 }
 
 void LocalAmplitude::SetUserProperties(const Properties& properties) {
@@ -45,7 +46,7 @@ void LocalAmplitude::Report(const std::string& what, const Properties& propertie
 // Adjust
 
 void LocalAdjust::Start(const Configuration&) {
-    _deviceId = "local-adjust-device";
+    _deviceId = InstallationId("LocalDevice AdjustId");
 }
 
 void LocalAdjust::TrackEvent(const Event& event) {

@@ -2,9 +2,8 @@
 
 #include <stdexcept>
 
+#include "clients/InstallationIds.h"
 #include "engine/system/Application.h"
-#include "engine/system/Preferences.h"
-#include "engine/system/Random.h"
 
 namespace clients {
 namespace {
@@ -16,14 +15,6 @@ std::string LocaleCountry() {
         {"pt", "PT"}, {"ro", "RO"}, {"hu", "HU"}, {"cs", "CZ"}, {"nl", "NL"}, {"da", "DK"}, {"sv", "SE"}};
     const auto found = countries.find(engine::Application->language);
     return found == countries.end() ? "" : found->second;
-}
-
-/// Made on the first request and kept, as a phone keeps its own: the same for every run, another for every
-/// installation.
-std::string StoredAdvertisingId() {
-    constexpr const char* KEY = "LocalDevice AdvertisingId";
-    if (engine::Preferences::GetString(KEY).empty()) engine::Preferences::SetString(KEY, engine::NewUuid());
-    return engine::Preferences::GetString(KEY);
 }
 
 }  // namespace
@@ -50,7 +41,7 @@ RuntimeValue LocalAndroid::CallStatic(const std::string& className, const std::s
                                       const std::vector<RuntimeValue>& arguments) {
     OpenClass(className);
     if (className == PUBLISHER_CLASS && method == "getGaid" && !classes[className].contains(method)) {
-        classes[className][method] = StoredAdvertisingId();
+        classes[className][method] = InstallationId("LocalDevice AdvertisingId");
     }
     if (!classes[className].contains(method)) throw std::runtime_error("No method " + method + " in " + className);
     calls[method] = arguments;

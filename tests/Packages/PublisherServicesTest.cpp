@@ -95,7 +95,10 @@ TEST_F(EventService, PostsEachRecordAsAHashedForm) {
 }
 
 TEST_F(EventService, EveryInstallationHasIdsOfItsOwnAndKeepsThem) {
-    Configure({{"ostrel_url", server.Url("/events")}, {"plovex_url", server.Url("/track")}});
+    Configure({{"ostrel_url", server.Url("/events")},
+               {"plovex_url", server.Url("/track")},
+               {"amplitude", "key"},
+               {"adjust_app_token", "token"}});
     server.Answer("/track", 200);
     struct Ids {
         Json record;
@@ -115,10 +118,14 @@ TEST_F(EventService, EveryInstallationHasIdsOfItsOwnAndKeepsThem) {
     const Ids other = launch();
     ASSERT_EQ(options.seed, EngineOptions().seed) << "Both installations play the same chance";
 
-    for (const char* field : {"uuid", "gaid"}) EXPECT_EQ(again.record[field], first.record[field]) << field;
-    EXPECT_EQ(again.trackerId, first.trackerId);
-    for (const char* field : {"uuid", "gaid", "euid", "session_id"})
+    constexpr std::array KEPT{"uuid", "gaid", "appsflyer_device_id", "amplitude_device_id"};
+    for (const char* field : KEPT) {
+        EXPECT_NE(first.record[field], "") << field;
+        EXPECT_EQ(again.record[field], first.record[field]) << field;
         EXPECT_NE(other.record[field], first.record[field]) << field;
+    }
+    EXPECT_EQ(again.trackerId, first.trackerId);
+    for (const char* field : {"euid", "session_id"}) EXPECT_NE(other.record[field], first.record[field]) << field;
     EXPECT_NE(other.trackerId, first.trackerId);
     EXPECT_THAT(first.record["gaid"].get<std::string>(),
                 MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
