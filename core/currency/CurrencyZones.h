@@ -27,6 +27,7 @@ public:
     bool _isNeedCurrencyScale = false;
     float _currencyScale = 1;
 
+    CurrencyType Type() const { return _type; }
     void StartLoading(PlayerUnit& unit);
     /// Takes the ship, as the trigger's exit event does; it is the remembered one that is let go.
     void StopLoading(PlayerUnit&) { StopRun(); }

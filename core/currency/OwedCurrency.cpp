@@ -10,21 +10,24 @@ namespace {
 
 struct Debt {
     Ref<Component> owner;
-    std::function<int(CurrencyType)> owed;
+    CurrencyType type;
+    std::function<int()> owed;
 };
 
 RunLocal<std::vector<Debt>> debts;
 
 }  // namespace
 
-void OwedCurrency::Add(Component& owner, std::function<int(CurrencyType)> owed) {
-    debts->push_back({owner, std::move(owed)});
+void OwedCurrency::Add(Component& owner, CurrencyType type, std::function<int()> owed) {
+    debts->push_back({owner, type, std::move(owed)});
 }
 
 int OwedCurrency::Total(CurrencyType type) {
     std::erase_if(*debts, [](const Debt& debt) { return !debt.owner; });
     int total = 0;
-    for (const Debt& debt : *debts) total += debt.owed(type);
+    for (const Debt& debt : *debts) {
+        if (debt.type == type) total += debt.owed();
+    }
     return total;
 }
 

@@ -11,8 +11,8 @@ namespace game {
 /// being shown, a chest that pays out. An orderly stop pays all of it at once, so the saved balances count it as paid.
 class OwedCurrency {
 public:
-    /// `owed` tells what is still to come, and is asked for as long as `owner` lives.
-    static void Add(engine::Component& owner, std::function<int(CurrencyType)> owed);
+    /// `owed` tells how much of that one currency is still to come, and is asked for as long as `owner` lives.
+    static void Add(engine::Component& owner, CurrencyType type, std::function<int()> owed);
     static int Total(CurrencyType type);
 };
 

@@ -61,9 +61,7 @@ void GoldenChestLogic::Created() {
     LoadData();
     _currencyHolder->ForceSetMoney(_coinsCount);
     // Marked used when the video pays, it owes the player whatever it has not paid out yet.
-    OwedCurrency::Add(*this, [this](CurrencyType type) {
-        return _inProgress && type == CurrencyType::Coin ? _addCurrencyZone->Rest() : 0;
-    });
+    OwedCurrency::Add(*this, _addCurrencyZone->Type(), [this] { return _inProgress ? _addCurrencyZone->Rest() : 0; });
     _playerTrigger->OnTriggerEnterEvent.Add(this, &GoldenChestLogic::Open);
     _playerTrigger->OnTriggerExitEvent.Add(this, &GoldenChestLogic::Close);
 }

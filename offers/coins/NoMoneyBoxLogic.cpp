@@ -36,7 +36,7 @@ void NoMoneyBoxLogic::GetCoins() {
 }
 
 void NoMoneyBoxLogic::Started() {
-    OwedCurrency::Add(*this, [this](CurrencyType) { return _isEarned ? addCurrencyZone->Rest() : 0; });
+    OwedCurrency::Add(*this, addCurrencyZone->Type(), [this] { return _isEarned ? addCurrencyZone->Rest() : 0; });
     downTween->OnComplete.Add(this, &NoMoneyBoxLogic::OnDownTweenComplete);
     playerTrigger->OnTriggerEnterEvent.Add(this, &NoMoneyBoxLogic::OnOpen);
     playerTrigger->OnTriggerExitEvent.Add(this, &NoMoneyBoxLogic::OnClose);

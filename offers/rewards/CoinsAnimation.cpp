@@ -47,8 +47,7 @@ void CoinsAnimation::Created() {
     if (!Instance.Claim(*this)) return;
     anim = Object().Get<Animation>();
     for (const auto& coin : coins) coin->Object().SetActive(false);
-    OwedCurrency::Add(
-        *this, [this](CurrencyType type) { return type == CurrencyType::Coin ? Share(money) * _unpaidShares : 0; });
+    OwedCurrency::Add(*this, CurrencyType::Coin, [this] { return Share(money) * _unpaidShares; });
 }
 
 Routine CoinsAnimation::FlyCoins() {

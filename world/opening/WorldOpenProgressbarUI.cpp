@@ -43,9 +43,8 @@ void WorldOpenProgressbarUI::ChangeProgressbarState(bool isShown) {
 
 void WorldOpenProgressbarUI::Created() {
     if (!Instance.Claim(*this)) return;
-    OwedCurrency::Add(*this, [this](CurrencyType type) {
-        return _unpaidPart && type == CurrencyType::Coin ? _unpaidPart->WorldPartUnlockreward() : 0;
-    });
+    OwedCurrency::Add(*this, CurrencyType::Coin,
+                      [this] { return _unpaidPart ? _unpaidPart->WorldPartUnlockreward() : 0; });
     // The sequences run on real time, so that they go on under an advert; so must what they wait for.
     for (const Ref<TweenBase>& tween :
          {Ref<TweenBase>(_mainAnimationTween), Ref<TweenBase>(_pushScaleTween), Ref<TweenBase>(_progressBackSlider),

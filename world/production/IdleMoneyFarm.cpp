@@ -1,5 +1,7 @@
 #include "world/production/IdleMoneyFarm.h"
 
+#include <cmath>
+
 #include "core/currency/CurrencyHolder.h"
 #include "core/save/UniqueObjectID.h"
 #include "core/save/Utils.h"
@@ -10,6 +12,14 @@
 namespace game {
 
 using namespace engine;
+
+namespace {
+
+std::chrono::sys_seconds SecondOf(WallTime time) {
+    return std::chrono::floor<std::chrono::seconds>(time);
+}
+
+}  // namespace
 
 void IdleMoneyFarm::SetParameters(int moneyMaxCount, float moneyFillTime) {
     _moneyMaxCount = moneyMaxCount;
@@ -25,7 +35,7 @@ void IdleMoneyFarm::Created() {
     UnlockableBuildableObject::Created();
     _playerTrigger->OnTriggerEnterEvent.Add(this, [this] { _canAddMoney = false; });
     _playerTrigger->OnTriggerExitEvent.Add(this, [this] { _canAddMoney = true; });
-    _moneyHolder->OnMoneyCountChanged.Add(this, &IdleMoneyFarm::SaveValue);
+    _moneyHolder->OnMoneyCountChanged.Add(this, &IdleMoneyFarm::OnBalanceChanged);
 }
 
 void IdleMoneyFarm::Enabled() {
@@ -36,12 +46,25 @@ void IdleMoneyFarm::Enabled() {
 
 void IdleMoneyFarm::Disabled() {
     // Only one that was farming has earned anything meanwhile.
-    if (_farmRoutine) SaveDate();
+    if (_farmRoutine) KeepRecordCurrent();
     _farmRoutine.Cancel();
 }
 
 void IdleMoneyFarm::FocusChanged(bool hasFocus) {
-    if (hasFocus && _isLoadParams) LoadOfflineIdleFarm();
+    if (!_farmRoutine) return;
+    if (!hasFocus) {
+        _focusLostAt = Time::UtcNow();
+        KeepRecordCurrent();
+        return;
+    }
+    // Time away is worked out to the instant, so that coming and going often brings nothing extra. It is credited
+    // as a restart would credit it, whoever is alongside.
+    if (const auto lostAt = std::exchange(_focusLostAt, std::nullopt)) {
+        const WallTime now = Time::UtcNow();
+        if (now < *lostAt) return;
+        Accrue((now - *lostAt).count(), false);
+        _recordedSecond = SecondOf(now);
+    }
 }
 
 void IdleMoneyFarm::OnBuildingNotCompeltedAtLoad() {
@@ -57,25 +80,42 @@ void IdleMoneyFarm::OnUnlockedAndBuilded() {
 
 void IdleMoneyFarm::StartFarming() {
     if (_farmRoutine || !Object().IsActive()) return;
-    // What it farms from now on is counted from the stamp, there or away.
-    SaveDate();
+    // What it farms from now on is counted from the record, there or away.
+    KeepRecordCurrent();
     _farmRoutine = Run(Farm());
 }
 
 Routine IdleMoneyFarm::Farm() {
     while (true) {
-        if (IsFull() || !_canAddMoney) {
-            co_await Until([this] { return !IsFull() && _canAddMoney; });
-            // It farmed nothing while it waited.
-            SaveDate();
+        co_await NextFrame();
+        // Every pause begins a new coin.
+        if (IsFull() || (!_canAddMoney && _coinProgress == 0)) {
+            _coinProgress = 0;
+        } else {
+            Accrue(Time::Delta(), !_canAddMoney);
         }
-        co_await Seconds(_moneyFillTime / float(_moneyMaxCount));
-        // Time away may have filled it meanwhile.
-        if (IsFull()) continue;
-        _isAccruing = true;
-        _moneyHolder->AddMoney(1);
-        _isAccruing = false;
+        KeepRecordCurrent();
     }
+}
+
+void IdleMoneyFarm::Accrue(double seconds, bool isLastCoin) {
+    _coinProgress += seconds * CoinsPerSecond();
+    if (_coinProgress < 1) return;
+    const int room = _moneyMaxCount - _moneyHolder->CurrencyCount();
+    const int coins = isLastCoin ? 1 : int(std::min(_coinProgress, double(room)));
+    _coinProgress = isLastCoin || coins >= room ? 0 : _coinProgress - coins;
+    AddFarmed(std::min(coins, room));
+}
+
+void IdleMoneyFarm::AddFarmed(int coins) {
+    if (coins <= 0) return;
+    _isFarming = true;
+    _moneyHolder->AddMoney(coins);
+    _isFarming = false;
+}
+
+double IdleMoneyFarm::CoinsPerSecond() const {
+    return _moneyFillTime > 0 ? double(_moneyMaxCount) / _moneyFillTime : 0;
 }
 
 bool IdleMoneyFarm::IsFull() const {
@@ -85,20 +125,36 @@ bool IdleMoneyFarm::IsFull() const {
 void IdleMoneyFarm::LoadOfflineIdleFarm() {
     const int stored = std::clamp(Preferences::GetInt(ValueKey(), _moneyMaxCount), 0, _moneyMaxCount);
     const WallTime now = Time::UtcNow();
-    const int gain = Utils::GetOfflineIdleFarmValue(Utils::LoadDateTime(DateKey(), now), now,
-                                                    float(_moneyMaxCount) / _moneyFillTime, 0, _moneyMaxCount - stored);
-    _moneyHolder->ForceSetMoney(stored + gain);
+    const auto heldAt = [&](WallTime recorded, WallTime time) {
+        return stored +
+               Utils::GetOfflineIdleFarmValue(recorded, time, float(CoinsPerSecond()), 0, _moneyMaxCount - stored);
+    };
+    const WallTime recorded = Utils::LoadDateTime(DateKey(), now);
+    _isFarming = true;
+    _moneyHolder->ForceSetMoney(heldAt(recorded, now));
+    _isFarming = false;
+    _coinProgress = 0;
+    // The record is carried to the start of this second by the same rule, so that it goes on standing for what the
+    // farm holds, also when the clock has gone back. A farm never saved has no record until it farms.
+    if (Preferences::HasKey(DateKey())) WriteRecord(heldAt(recorded, SecondOf(now)), SecondOf(now));
 }
 
-void IdleMoneyFarm::SaveValue() {
-    // What it farms follows from the stamp, so only another change writes the balance anew.
-    if (_isLoadParams && !_isAccruing) SaveDate();
+void IdleMoneyFarm::OnBalanceChanged() {
+    if (!_isFarming) SaveDate();
+}
+
+void IdleMoneyFarm::KeepRecordCurrent() {
+    if (SecondOf(Time::UtcNow()) != _recordedSecond) SaveDate();
 }
 
 void IdleMoneyFarm::SaveDate() {
-    if (!_isLoadParams) return;
-    Preferences::SetInt(ValueKey(), _moneyHolder->CurrencyCount());
-    Utils::SaveDateTime(DateKey(), Time::UtcNow());
+    if (_isLoadParams) WriteRecord(_moneyHolder->CurrencyCount(), SecondOf(Time::UtcNow()));
+}
+
+void IdleMoneyFarm::WriteRecord(int balance, std::chrono::sys_seconds second) {
+    _recordedSecond = second;
+    Preferences::SetInt(ValueKey(), balance);
+    Utils::SaveDateTime(DateKey(), second);
 }
 
 std::string IdleMoneyFarm::DateKey() const {

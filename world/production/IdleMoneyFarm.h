@@ -1,8 +1,11 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 #include "core/unlock/UnlockableBuildableObject.h"
+#include "engine/system/Time.h"
 
 namespace game {
 
@@ -10,8 +13,8 @@ class CurrencyHolder;
 class PlayerTrigger;
 class UniqueObjectID;
 
-/// Fills its holder with coins up to a cap, also while the game is closed, and pauses while the ship collects them.
-/// A farm that was never saved starts full.
+/// Fills its holder with coins up to a cap, by game time while the game runs and by the wall clock while it is away,
+/// and pauses while the ship collects them. A farm that was never saved starts full.
 class IdleMoneyFarm : public UnlockableBuildableObject {
 public:
     // Designer data
@@ -34,12 +37,21 @@ private:
 
     void StartFarming();
     engine::Routine Farm();
+    /// Adds what so many seconds of farming bring, keeping the part of a coin that is left over for the next.
+    /// The last coin is the one under way when the ship came alongside.
+    void Accrue(double seconds, bool isLastCoin);
+    void AddFarmed(int coins);
+    double CoinsPerSecond() const;
     bool IsFull() const;
     void LoadOfflineIdleFarm();
-    /// The balance and the time stamp are kept whenever the balance changes by anything but farming, whose coins the
-    /// stamp accounts for: a crash or a stop at any moment gives back as much as farming would have made.
-    void SaveValue();
+    void OnBalanceChanged();
+
+    /// The record is a balance and the whole second at which the farm held it, and stands for that balance plus the
+    /// full rate ever since. So it is written at every new second, farming or not, and whenever anything but farming
+    /// changes the balance; after time away, the record from before still stands for the second of the return.
+    void KeepRecordCurrent();
     void SaveDate();
+    void WriteRecord(int balance, std::chrono::sys_seconds second);
     std::string DateKey() const;
     std::string ValueKey() const;
 
@@ -47,7 +59,12 @@ private:
     int _moneyMaxCount = 0;
     bool _canAddMoney = true;
     bool _isLoadParams = false;
-    bool _isAccruing = false;
+    /// The farm itself is changing its balance, which the record accounts for.
+    bool _isFarming = false;
+    /// The share of the next coin farmed so far.
+    double _coinProgress = 0;
+    std::optional<engine::WallTime> _focusLostAt;
+    std::chrono::sys_seconds _recordedSecond{};
     engine::RoutineHandle _farmRoutine;
 };
 
