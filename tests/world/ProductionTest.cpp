@@ -50,8 +50,9 @@ protected:
         return Farm().Object().Require<MoneyFarmUpgradeSystem>().CurrentLevelData();
     }
 
-    void StartWithAllBuilt(int refineryInputs = 0) {
+    void StartWithAllBuilt(int refineryInputs = 0, const SaveEdit& prepare = {}) {
         StartInOpenWorld([&](SaveGame& save) {
+            if (prepare) prepare(save);
             save.MoneyCount = 500;
             for (const content::PartRow& part : content::Tables().parts) {
                 for (const auto& farm : part.farms)
@@ -221,6 +222,47 @@ TEST_P(TimeAwayTest, IsCreditedOnceToAFarmUpToItsCap) {
 
 INSTANTIATE_TEST_SUITE_P(Absences, TimeAwayTest,
                          testing::Values(Absence::OtherWindow, Absence::Closed, Absence::OtherContinent));
+
+TEST_F(ProductionTest, EveryFarmAtEveryLevelEarnsItsRateWhetherWatchedOrLeftAloneForAMinute) {
+    constexpr double MINUTE = 60;
+    StartWithAllBuilt();
+    std::map<std::string, Vec2> farms;
+    int levels = 0;
+    for (const auto& farm : All<IdleMoneyFarm>()) {
+        // On its own continent, clear of its zone.
+        farms[farm->Object().Name()] = PlaceOf(*farm->_playerTrigger) - Vec2(0, 370);
+        levels = std::max(levels, farm->Object().Require<MoneyFarmUpgradeSystem>().MaxLevel());
+    }
+    ASSERT_GT(levels, 1);
+    for (const auto& [name, place] : farms) {
+        for (int level = 0; level < levels; ++level) {
+            SCOPED_TRACE(fmt::format("{} at level {}", name, level));
+            StartWithAllBuilt(0, [&](SaveGame& save) {
+                save.LastPosition = {place.x, place.y};
+                save.UpgradableObjectsSave.FindOrAdd({name}).CurrentLevel = level;
+            });
+            IdleMoneyFarm& farm = First<IdleMoneyFarm>([&](auto& each) { return each.Object().Name() == name; });
+            const auto& data = farm.Object().Require<MoneyFarmUpgradeSystem>().CurrentLevelData();
+            ASSERT_TRUE(farm.Object().IsActive());
+            // From nothing, as after it has been full.
+            const auto fromNothing = [&] {
+                farm._moneyHolder->ForceSetMoney(data.MoneyMaxCount());
+                player->Frames();
+                farm._moneyHolder->ForceSetMoney(0);
+            };
+            fromNothing();
+            player->Wait(MINUTE);
+            player->Frames();
+            const int watched = farm._moneyHolder->CurrencyCount();
+            fromNothing();
+            player->Away(MINUTE);
+            EXPECT_EQ(watched, farm._moneyHolder->CurrencyCount());
+            // Both went on for a frame after the minute.
+            const double seconds = MINUTE + pilot::Driver::FRAME;
+            EXPECT_NEAR(watched, seconds * data.MoneyMaxCount() / data.MoneyFillTime(), 1.0);
+        }
+    }
+}
 
 TEST_F(ProductionTest, AFarmOutsideTheCloudsWorksAndTakesItsLevels) {
     Start(SkipTutorial);
