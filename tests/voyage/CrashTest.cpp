@@ -20,6 +20,8 @@
 #include "gamesaver/JsonSaver.h"
 #include "offers/adverts/AdShower.h"
 #include "offers/coins/GoldenChestLogic.h"
+#include "offers/coins/NoMoneyBoxLogic.h"
+#include "offers/coins/NoMoneyBoxSpawner.h"
 #include "tests/pilot/GameTest.h"
 #include "tests/pilot/player/Player.h"
 #include "tests/support/Process.h"
@@ -27,6 +29,7 @@
 #include "world/clouds/CloudPack.h"
 #include "world/opening/WorldOpenProgressbarUI.h"
 #include "world/production/IdleMoneyFarm.h"
+#include "world/production/ProductionLevels.h"
 
 namespace {
 
@@ -41,9 +44,19 @@ using test::Process;
 using testing::HasSubstr;
 using testing::Not;
 
-/// What the game keeps of one moment: the save and the preferences, as a restarted game writes them again.
+/// A farm as the player saw it at some moment, with its level's cap and rate.
+struct FarmSeen {
+    int coins = 0;
+    WallTime at;
+    int cap = 0;
+    double coinsPerSecond = 0;
+};
+
+/// What the game keeps of one moment: the save and the preferences, as a restarted game writes them again, and each
+/// farm of the continent it starts on, as it shows once it has loaded.
 struct Kept {
     Json save, preferences;
+    std::map<std::string, FarmSeen> farms;
 };
 
 /// The moments of play at which a crash is tried, by what is going on then.
@@ -55,6 +68,10 @@ struct Twins {
     std::string moment;
     WallTime at;
     fs::path killed, stopped;
+    /// The farms to hold to their tables' rates from here on, as they were at the moment.
+    std::map<std::string, FarmSeen> farms;
+    /// Fields that the save must hold after either restart.
+    Json saved = Json::object();
 };
 
 /// Takes the game twice at many moments of play, once as a kill would leave it and once after a focus loss there, and
@@ -62,14 +79,35 @@ struct Twins {
 class CrashTest : public test::GameTest {
 protected:
     /// Between two frames the files are what a kill leaves; the focus loss that follows is the orderly stop.
-    void TakeTwins(const std::string& moment) {
+    /// With `saved`, the fields that the save must then hold.
+    void TakeTwins(const std::string& moment, bool holdsFarmsToTheirRates = false, Json saved = Json::object()) {
         const fs::path pair = twinsFolder.Path() / std::to_string(twins.size());
         fs::create_directories(pair);
         fs::copy(dataFolder.Path(), pair / "killed", fs::copy_options::recursive);
         run->SetFocus(false);
         fs::copy(dataFolder.Path(), pair / "stopped", fs::copy_options::recursive);
         run->SetFocus(true);
-        twins.push_back({moment, Time::UtcNow(), pair / "killed", pair / "stopped"});
+        twins.push_back({moment, Time::UtcNow(), pair / "killed", pair / "stopped",
+                         holdsFarmsToTheirRates ? FarmsSeen() : std::map<std::string, FarmSeen>(), std::move(saved)});
+    }
+
+    static std::map<std::string, FarmSeen> FarmsSeen() {
+        std::map<std::string, FarmSeen> seen;
+        for (const auto& farm : All<IdleMoneyFarm>()) {
+            if (!farm->Object().IsActive()) continue;
+            const auto& level = farm->Object().Require<MoneyFarmUpgradeSystem>().CurrentLevelData();
+            seen[farm->Object().Name()] = {farm->_moneyHolder->CurrencyCount(), Time::UtcNow(), level.MoneyMaxCount(),
+                                           level.MoneyMaxCount() / double(level.MoneyFillTime())};
+        }
+        return seen;
+    }
+
+    /// What the table's rate makes of a farm as it was seen then, by the time it is seen again.
+    static void ExpectEarnedAtItsRate(const std::string& farm, const FarmSeen& then, const FarmSeen& now) {
+        const double expected =
+            std::min<double>(then.cap, then.coins + then.coinsPerSecond * (now.at - then.at).count());
+        // The records are kept to the second.
+        EXPECT_NEAR(now.coins, expected, then.coinsPerSecond + 1) << farm;
     }
 
     /// Starts the game from that folder at that time, lets it restore itself, and has it write what it holds.
@@ -79,12 +117,13 @@ protected:
         fs::copy(folder, dataFolder.Path(), fs::copy_options::recursive);
         options.now = at;
         Boot();
+        Kept kept{.farms = FarmsSeen()};
         player->Wait(2);
         const int key = GameSaver::GetEncryptionKeyWithCurrentSettings();
         const fs::path savePath = GameSaver::Settings().SavePath();
         run->SetFocus(false);
-        Kept kept{Json::parse(JsonSaver::EncryptOrDecrypt(files::Read(savePath).value(), key)),
-                  Json::parse(files::Read(dataFolder.Path() / Preferences::FILE_NAME).value())};
+        kept.save = Json::parse(JsonSaver::EncryptOrDecrypt(files::Read(savePath).value(), key));
+        kept.preferences = Json::parse(files::Read(dataFolder.Path() / Preferences::FILE_NAME).value());
         Quit();
         return kept;
     }
@@ -110,6 +149,16 @@ protected:
             EXPECT_EQ(Json::diff(stopped.save, killed.save), Json::array()) << "in the save";
             EXPECT_EQ(Json::diff(GameKeys(stopped.preferences), GameKeys(killed.preferences)), Json::array())
                 << "in the preferences";
+            for (const auto& [farm, then] : pair.farms) {
+                for (const Kept* restarted : {&killed, &stopped}) {
+                    ASSERT_TRUE(restarted->farms.contains(farm)) << farm << " should be on the continent of the start";
+                    ExpectEarnedAtItsRate(farm, then, restarted->farms.at(farm));
+                }
+            }
+            for (const auto& [field, value] : pair.saved.items()) {
+                EXPECT_EQ(killed.save[field], value) << field << " after a kill";
+                EXPECT_EQ(stopped.save[field], value) << field << " after an orderly stop";
+            }
         }
         TakeErrors();
     }
@@ -286,6 +335,84 @@ TEST_F(CrashTest, AFarmBeingEmptiedAndRefineriesAtWorkAreKeptAsTheyWere) {
     for (int moment = 0; moment < 4; ++moment) {
         TakeTwins("a farm being emptied");
         player->Wait(0.4);
+    }
+    ExpectEveryPairAlike();
+}
+
+TEST_F(CrashTest, AFastFarmIsKeptAtItsRateAlsoAfterALongAdvertAndThirtyLossesOfFocus) {
+    Boot();
+    const auto rateOf = [](const IdleMoneyFarm& farm) {
+        const auto& levels = farm.Object().Require<MoneyFarmUpgradeSystem>();
+        const MoneyFarmUpgradeLevel& last = levels._levelsData.back();
+        return last.MoneyMaxCount() / double(last.MoneyFillTime());
+    };
+    const auto farms = All<IdleMoneyFarm>();
+    const IdleMoneyFarm& fastest =
+        **std::ranges::max_element(farms, {}, [&](const auto& farm) { return rateOf(*farm); });
+    const std::string name = fastest.Object().Name();
+    ASSERT_GT(rateOf(fastest), 60) << "faster than a coin a frame";
+    // At its last level, with the ship at rest on its continent and clear of its zone.
+    const Vec2 berth = PlaceOf(*fastest._playerTrigger) - Vec2(0, 370);
+    Start([=, finished = pilot::FinishedWorld()](SaveGame& save) {
+        finished(save);
+        save.LastPosition = {berth.x, berth.y};
+    });
+    // An interstitial would stop the clock at a moment of its own choosing.
+    AdShower::IncrementLockCounter(1);
+    IdleMoneyFarm& farm = *pilot::FindPresent(name)->Get<IdleMoneyFarm>();
+    ASSERT_TRUE(farm.Object().IsActive());
+    farm._moneyHolder->ForceSetMoney(0);
+    const auto seen = [&] { return FarmsSeen().at(name); };
+
+    FarmSeen before = seen();
+    player->Wait(5);
+    ExpectEarnedAtItsRate(name, before, seen());
+    for (int moment = 0; moment < 2; ++moment) {
+        TakeTwins("a fast farm", true);
+        player->Wait(0.3);
+    }
+
+    before = seen();
+    clients::PlaceholderCard::Open(clients::AdFormat::Interstitial);
+    player->Wait(30);
+    TakeTwins("under a long advert", true);
+    player->Wait(30);
+    EXPECT_EQ(seen().coins, before.coins) << "the game's time stood still";
+    player->Tap(clients::PlaceholderCard::BUTTON_NAME);
+    TakeTwins("after a long advert", true);
+
+    before = seen();
+    for (int loss = 0; loss < 30; ++loss) player->Away(0);
+    ExpectEarnedAtItsRate(name, before, seen());
+    TakeTwins("after thirty losses of focus", true);
+    ExpectEveryPairAlike();
+}
+
+TEST_F(CrashTest, ANoMoneyBoxPayingOutIsOwedInCoinsAloneWhateverTheMomentOfTheCrash) {
+    constexpr int CRYSTALS = 2, SHIP_PARTS = 3;
+    for (const double intoThePayOut : {0.0, 0.1, 0.3}) {
+        // Each time from a new game, since an orderly stop pays out the rest at once.
+        Quit();
+        fs::remove_all(dataFolder.Path());
+        Start([](SaveGame& save) {
+            SkipTutorial(save);
+            save.CloudsData.FindOrAdd({1}).IsUnlocked = true;
+            save.CrystalsCount = CRYSTALS;
+            save.ShipPartsCount = SHIP_PARTS;
+        });
+        auto& spawner = Nearest<NoMoneyBoxSpawner>([](auto& each) { return each.playerTrigger->Object().IsActive(); });
+        PutShipAt(PlaceOf(*spawner.playerTrigger));
+        AdShower::IncrementLockCounter(1);
+        player->Wait(3);
+        ASSERT_EQ(test::Coins(), 0) << "the cloud should have taken every coin";
+        const int promised = All<NoMoneyBoxLogic>().at(0)->CoinsCount();
+        player->Tap("Box video");
+        player->Wait(clients::PlaceholderCard::VIDEO_SECONDS);
+        ASSERT_TRUE(player->WaitUntil([&] { return Ship().ObjectsMover().FlightCount() > 0; }, 2));
+        player->Wait(intoThePayOut);
+        ASSERT_LT(test::Coins(), promised) << "the box should still be paying out";
+        TakeTwins("a box paying out", false,
+                  {{"MoneyCount", promised}, {"CrystalsCount", CRYSTALS}, {"ShipPartsCount", SHIP_PARTS}});
     }
     ExpectEveryPairAlike();
 }
