@@ -26,6 +26,8 @@ public:
     /// Real seconds since the start.
     static double RealNow() { return _state->realNow; }
     static WallTime UtcNow() { return _state->wallAtStart + std::chrono::duration<double>(_state->realNow); }
+    /// The whole second of the wall clock that has begun.
+    static std::chrono::sys_seconds UtcSecond() { return std::chrono::floor<std::chrono::seconds>(UtcNow()); }
     static std::uint64_t FrameCount() { return _state->frameCount; }
 
     static float Scale() { return _state->scale; }

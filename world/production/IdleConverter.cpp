@@ -85,7 +85,7 @@ void IdleConverter::FillIn() {
 void IdleConverter::SaveTimeData() {
     if (!_isLoadData || !IsStanding() || !IsUnlockedByCloud()) return;
     // Stamps are kept to the second.
-    const auto second = std::chrono::floor<std::chrono::seconds>(Time::UtcNow());
+    const auto second = Time::UtcSecond();
     if (std::exchange(_stampedSecond, second) != second) Utils::SaveDateTime(DateKey(), second);
 }
 

@@ -1,7 +1,5 @@
 #include "world/production/IdleMoneyFarm.h"
 
-#include <cmath>
-
 #include "core/currency/CurrencyHolder.h"
 #include "core/save/UniqueObjectID.h"
 #include "core/save/Utils.h"
@@ -12,14 +10,6 @@
 namespace game {
 
 using namespace engine;
-
-namespace {
-
-std::chrono::sys_seconds SecondOf(WallTime time) {
-    return std::chrono::floor<std::chrono::seconds>(time);
-}
-
-}  // namespace
 
 void IdleMoneyFarm::SetParameters(int moneyMaxCount, float moneyFillTime) {
     _moneyMaxCount = moneyMaxCount;
@@ -63,7 +53,7 @@ void IdleMoneyFarm::FocusChanged(bool hasFocus) {
         const WallTime now = Time::UtcNow();
         if (now < *lostAt) return;
         Accrue((now - *lostAt).count(), false);
-        _recordedSecond = SecondOf(now);
+        _recordedSecond = Time::UtcSecond();
     }
 }
 
@@ -136,7 +126,7 @@ void IdleMoneyFarm::LoadOfflineIdleFarm() {
     _coinProgress = 0;
     // The record is carried to the start of this second by the same rule, so that it goes on standing for what the
     // farm holds, also when the clock has gone back. A farm never saved has no record until it farms.
-    if (Preferences::HasKey(DateKey())) WriteRecord(heldAt(recorded, SecondOf(now)), SecondOf(now));
+    if (Preferences::HasKey(DateKey())) WriteRecord(heldAt(recorded, Time::UtcSecond()), Time::UtcSecond());
 }
 
 void IdleMoneyFarm::OnBalanceChanged() {
@@ -144,11 +134,11 @@ void IdleMoneyFarm::OnBalanceChanged() {
 }
 
 void IdleMoneyFarm::KeepRecordCurrent() {
-    if (SecondOf(Time::UtcNow()) != _recordedSecond) SaveDate();
+    if (Time::UtcSecond() != _recordedSecond) SaveDate();
 }
 
 void IdleMoneyFarm::SaveDate() {
-    if (_isLoadParams) WriteRecord(_moneyHolder->CurrencyCount(), SecondOf(Time::UtcNow()));
+    if (_isLoadParams) WriteRecord(_moneyHolder->CurrencyCount(), Time::UtcSecond());
 }
 
 void IdleMoneyFarm::WriteRecord(int balance, std::chrono::sys_seconds second) {

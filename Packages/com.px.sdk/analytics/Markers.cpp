@@ -14,7 +14,7 @@ constexpr std::int64_t UNIX_SECONDS_AT_2010 = 1'262'304'000;
 constexpr std::array REWARDED_MILESTONES{1, 3, 10, 20, 100, 300};
 
 std::int64_t UnixSeconds() {
-    return std::chrono::floor<std::chrono::seconds>(Time::UtcNow()).time_since_epoch().count();
+    return Time::UtcSecond().time_since_epoch().count();
 }
 
 int Count(const std::string& key) {
