@@ -1,6 +1,8 @@
 #include "core/save/Utils.h"
 
+#include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include <fmt/chrono.h>
 
@@ -37,6 +39,25 @@ int Utils::GetOfflineIdleFarmValue(WallTime lastDate, WallTime currDate, float s
     const double amount = float(seconds * speed);
     if (amount > maximum) return maximum;
     return amount >= minimum ? int(amount) : minimum;
+}
+
+void RecordClock::Start(WallTime recorded) {
+    if (IsStarted()) {
+        _reached = std::max(recorded, Now());
+        _reachedAt = Time::RealNow();
+        return;
+    }
+    _reached = recorded;
+    // A record that the clock has not reached was made before this run, all of which has passed since.
+    _reachedAt = recorded > Time::UtcNow() ? 0 : Time::RealNow();
+}
+
+WallTime RecordClock::Now() {
+    if (!IsStarted()) return Time::UtcNow();
+    const double real = Time::RealNow();
+    const auto played = std::chrono::duration<double>(real - std::exchange(_reachedAt, real));
+    _reached = std::max(Time::UtcNow(), *_reached + played);
+    return *_reached;
 }
 
 }  // namespace game

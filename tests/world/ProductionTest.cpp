@@ -41,10 +41,14 @@ protected:
     }
     static IdleMoneyFarm& Farm() { return First<IdleMoneyFarm>(); }
 
-    static int Inputs() { return Refinery().InputZone()->ContainerManager().ContainersTotalCount(); }
+    static int Inputs(const IdleConverter& converter = Refinery()) {
+        return converter.InputZone()->ContainerManager().ContainersTotalCount();
+    }
     static int Outputs(const IdleConverter& converter = Refinery()) {
         return converter.OutputZone().ContainerManager().ContainersTotalCount();
     }
+    /// With the product in work.
+    static int Made(const IdleConverter& converter = Refinery()) { return Outputs(converter) + converter.IsInWork(); }
     static int Takings() { return Farm()._moneyHolder->CurrencyCount(); }
     static const MoneyFarmUpgradeLevel& FarmLevel() {
         return Farm().Object().Require<MoneyFarmUpgradeSystem>().CurrentLevelData();
@@ -75,6 +79,32 @@ protected:
     void EmptyTheFarm() {
         Visit(*Farm()._playerTrigger, 5);
         PutShipAt(PlaceOf(Ship()) - Vec2(0, 200));
+    }
+
+    /// A time away: closed or in another window, for so many seconds of real time, after which the wall clock reads
+    /// `error` seconds off the truth.
+    struct ClockStep {
+        bool isClosed;
+        double away;
+        double error;
+    };
+    /// Plays a second before each step and after the last. Returns the seconds that really passed.
+    double Follow(const std::vector<ClockStep>& steps) {
+        double error = 0, passed = 0;
+        const auto play = [&] {
+            const double start = Time::RealNow();
+            player->Wait(1);
+            passed += Time::RealNow() - start;
+        };
+        for (const auto& [isClosed, away, newError] : steps) {
+            play();
+            isClosed ? Restart(away + newError - error) : player->Away(away, newError - error);
+            error = newError;
+            // A start takes time too.
+            passed += away + (isClosed ? Time::RealNow() : 0);
+        }
+        play();
+        return passed;
     }
 };
 
@@ -161,31 +191,30 @@ TEST_F(ProductionTest, AFarmPaysOutPausesUnderTheShipAndRefillsAtItsLevelsRate) 
 
 class TimeAwayTest : public ProductionTest, public testing::WithParamInterface<Absence> {
 protected:
-    void Leave(double seconds) {
+    /// Meanwhile the clock may be set by `clockShift` too; less than no time away is the clock set back.
+    void Leave(double seconds, double clockShift = 0) {
         switch (GetParam()) {
-            case Absence::OtherWindow: return player->Away(seconds);
-            case Absence::Closed: return Restart(seconds);
+            case Absence::OtherWindow: return player->Away(seconds, clockShift);
+            case Absence::Closed: return Restart(seconds + clockShift);
             case Absence::OtherContinent:
                 for (const bool isShown : {false, true}) {
                     Refinery().Object().SetActive(isShown);
                     Farm().Object().SetActive(isShown);
-                    if (!isShown) player->Away(seconds);
+                    if (!isShown) player->Away(seconds, clockShift);
                 }
         }
     }
-    /// With the product in work.
-    static int Made() { return Outputs() + Refinery().IsInWork(); }
 };
 
 TEST_P(TimeAwayTest, IsCreditedOnceToARefineryWhichLosesNothing) {
     constexpr int STOCK = 30;
     StartWithAllBuilt(STOCK);
-    const auto madeWhileAway = [this](double seconds) {
+    const auto madeWhileAway = [this](double seconds, double clockShift = 0) {
         // From a product just begun, so that the one in work cannot be finished by the frame after the return.
         player->WaitUntil([] { return !Refinery().IsInWork(); }, Refinery().ProductionTime() + 1);
         player->WaitUntil([] { return Refinery().IsInWork(); }, 2);
         const int before = Made();
-        Leave(seconds);
+        Leave(seconds, clockShift);
         player->WaitUntil([] { return Refinery().IsInWork(); }, 2);
         // Interrupted work counts as finished, and the next product has been begun since.
         return Made() - before - (GetParam() != Absence::OtherWindow);
@@ -193,6 +222,8 @@ TEST_P(TimeAwayTest, IsCreditedOnceToARefineryWhichLosesNothing) {
     EXPECT_EQ(madeWhileAway(10.2 * Refinery().ProductionTime()), 10);
     EXPECT_EQ(madeWhileAway(0), 0);
     EXPECT_EQ(madeWhileAway(-HOUR), 0);
+    // The clock set right again: the hour it was back is not time away.
+    EXPECT_EQ(madeWhileAway(0, HOUR), 0);
     EXPECT_EQ(Inputs() + Made(), STOCK);
 
     Leave(HOUR);
@@ -212,6 +243,8 @@ TEST_P(TimeAwayTest, IsCreditedOnceToAFarmUpToItsCap) {
     EXPECT_NEAR(Takings(), cap / 4.0, slack);
     Leave(0);
     Leave(-HOUR);
+    // The clock set right again: the hour it was back is not time away.
+    Leave(0, HOUR);
     EXPECT_NEAR(Takings(), cap / 4.0, 2 * slack);
 
     player->Wait(0.2);
@@ -297,6 +330,87 @@ TEST_F(ProductionTest, TimeSpentHiddenIsStillCreditedAfterQuittingThere) {
     Restart();
     EXPECT_EQ(Outputs(), 30);
     EXPECT_EQ(Takings(), FarmLevel().MoneyMaxCount());
+}
+
+TEST_F(ProductionTest, AClockSetBackAndRightAgainPaysTheRealTimeAwayOnceOverRestartsAndAbsences) {
+    constexpr double DAY = 24 * HOUR;
+    constexpr int STOCK = 50;
+    // The seconds that the clock once runs ahead are paid at once, and not again once it is right: the time away
+    // after it goes unpaid until that is made up.
+    const std::vector<ClockStep> wrong = {{true, 3, -DAY}, {false, 4, -DAY}, {true, 2, -60},    {false, 3, 0},
+                                          {true, 2, 10},   {true, 2, -HOUR}, {false, 3, -HOUR}, {true, 12, 0}};
+    // The same voyage under a clock that is right.
+    std::vector<ClockStep> right = wrong;
+    for (ClockStep& step : right) step.error = 0;
+
+    std::vector<std::pair<int, int>> earned;
+    for (const auto& steps : {right, wrong}) {
+        StartWithAllBuilt(STOCK, [](SaveGame& save) {
+            for (auto& record : save.ConvertersData) record.OutputCount = 0;
+        });
+        EmptyTheFarm();
+        const int made = Made(), takings = Takings(), stock = Inputs() + made;
+        const double passed = Follow(steps);
+        earned.emplace_back(Takings() - takings, Made() - made);
+        // Stamps are kept to the second, and every start begins a new coin.
+        const double rate = FarmLevel().MoneyMaxCount() / FarmLevel().MoneyFillTime();
+        EXPECT_NEAR(earned.back().first, passed * rate, 3 * rate);
+        EXPECT_EQ(Inputs() + Made(), stock);
+    }
+    const auto& [rightly, wrongly] = std::pair{earned[0], earned[1]};
+    EXPECT_NEAR(wrongly.first, rightly.first, 2 * FarmLevel().MoneyMaxCount() / FarmLevel().MoneyFillTime());
+    EXPECT_NEAR(wrongly.second, rightly.second, 1.0);
+}
+
+TEST_F(ProductionTest, ARefineryOfTwoInputsAProductTakesTwoForEachAlsoAwayAndKeepsALoneOne) {
+    const auto twoForOne = []() -> IdleConverter& {
+        return First<IdleConverter>([](auto& each) { return each.InputZone() && each.CurrentCost() == 2; });
+    };
+    for (const bool isClosed : {true, false}) {
+        SCOPED_TRACE(isClosed ? "closed" : "in another window");
+        for (const int stock : {1, 1000}) {
+            StartWithAllBuilt(stock, [](SaveGame& save) {
+                for (auto& record : save.ConvertersData) record.OutputCount = 0;
+            });
+            ASSERT_EQ(twoForOne().CurrentCost(), 2);
+            const int inputs = Inputs(twoForOne()), made = Made(twoForOne());
+            // Each batch is taken as a product begins.
+            ASSERT_EQ(inputs + 2 * made, std::min(stock, inputs + 2 * made));
+            if (stock == 1) {
+                twoForOne().ForceConvertAllResources();
+                EXPECT_EQ(Inputs(twoForOne()), 1);
+            }
+            isClosed ? Restart(HOUR) : player->Away(HOUR);
+            player->Frames();
+            EXPECT_EQ(Inputs(twoForOne()) + 2 * Made(twoForOne()), inputs + 2 * made);
+            EXPECT_EQ(Inputs(twoForOne()), inputs % 2);
+        }
+    }
+}
+
+TEST_F(ProductionTest, AProductInWorkKeepsItsPlaceWhileTheOutputsFillAway) {
+    StartWithAllBuilt();
+    const int room = Refinery().OutputZone().ContainerManager().PlacesCount();
+    StartWithAllBuilt(50, [&](SaveGame& save) {
+        for (auto& record : save.ConvertersData) record.OutputCount = room - 10;
+    });
+    ASSERT_TRUE(player->WaitUntil([] { return Refinery().IsInWork(); }, 2));
+    const int stock = Inputs() + Made();
+    player->Away(HOUR);
+    ASSERT_TRUE(player->WaitUntil([] { return !Refinery().IsInWork(); }, Refinery().ProductionTime() + 1));
+    EXPECT_EQ(Outputs(), room);
+    EXPECT_EQ(Inputs() + Outputs(), stock);
+
+    // Forced at once, too.
+    StartWithAllBuilt(50, [&](SaveGame& save) {
+        for (auto& record : save.ConvertersData) record.OutputCount = room - 10;
+    });
+    ASSERT_TRUE(player->WaitUntil([] { return Refinery().IsInWork(); }, 2));
+    ASSERT_EQ(Inputs() + Made(), stock);
+    Refinery().ForceConvertAllResources();
+    ASSERT_TRUE(player->WaitUntil([] { return !Refinery().IsInWork(); }, Refinery().ProductionTime() + 1));
+    EXPECT_EQ(Outputs(), room);
+    EXPECT_EQ(Inputs() + Outputs(), stock);
 }
 
 }  // namespace

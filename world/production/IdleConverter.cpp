@@ -60,10 +60,7 @@ void IdleConverter::StartConverter(bool isUnlockedByPlayer) {
 }
 
 void IdleConverter::ForceConvertAllResources() {
-    if (_isSpawner) return;
-    const int inputs = Inputs().ContainersTotalCount();
-    const int room = Outputs().EmptyPlacesCount();
-    ConvertAtOnce(room < inputs ? room - int(_isInWork) : inputs);
+    if (!_isSpawner) ConvertAtOnce(MostToMake());
 }
 
 void IdleConverter::Save() {
@@ -85,7 +82,7 @@ void IdleConverter::FillIn() {
 void IdleConverter::SaveTimeData() {
     if (!_isLoadData || !IsStanding() || !IsUnlockedByCloud()) return;
     // Stamps are kept to the second.
-    const auto second = Time::UtcSecond();
+    const auto second = Clock().Second();
     if (std::exchange(_stampedSecond, second) != second) Utils::SaveDateTime(DateKey(), second);
 }
 
@@ -99,11 +96,10 @@ void IdleConverter::LoadData() {
 
 void IdleConverter::LoadOfflineResources() {
     if (!IsStanding() || !IsUnlockedByCloud()) return;
-    const int most = _isSpawner ? _outputMax.x * _outputMax.y * _outputMax.z
-                                : std::min(Inputs().ContainersTotalCount(), Outputs().EmptyPlacesCount());
-    const WallTime now = Time::UtcNow();
-    ConvertAtOnce(
-        Utils::GetOfflineIdleFarmValue(Utils::LoadDateTime(DateKey(), now), now, 1 / _productionTime, 0, most));
+    const WallTime recorded = Utils::LoadDateTime(DateKey(), Time::UtcNow());
+    // A clock that reads earlier than the stamp credits nothing, and the stamp keeps its time.
+    _clock.Start(recorded);
+    ConvertAtOnce(Utils::GetOfflineIdleFarmValue(recorded, _clock.Now(), 1 / _productionTime, 0, MostToMake()));
     SaveTimeData();
 }
 
@@ -217,9 +213,15 @@ void IdleConverter::FinishProduct() {
     _isInWork = false;
 }
 
+int IdleConverter::MostToMake() const {
+    // The product in work has a place kept for it.
+    const int room = std::max(Outputs().EmptyPlacesCount() - int(_isInWork), 0);
+    return _isSpawner ? room : std::min(Inputs().Count(_inputResourceType) / std::max(_currentResourceCost, 1), room);
+}
+
 void IdleConverter::ConvertAtOnce(int count) {
     for (; count > 0; --count) {
-        ConsumeInput(nullptr);
+        for (int taken = 0; taken < _currentResourceCost; ++taken) ConsumeInput(nullptr);
         AddStock(0, 1);
     }
 }
@@ -236,6 +238,12 @@ void IdleConverter::SetZonesState(bool isOn) {
 
 bool IdleConverter::HasEnoughInputs() const {
     return _isSpawner || Inputs().Count(_inputResourceType) >= _currentResourceCost;
+}
+
+RecordClock& IdleConverter::Clock() {
+    // A stamp that the clock has not caught up with yet keeps its time, also before any catch-up.
+    if (!_clock.IsStarted()) _clock.Start(Utils::LoadDateTime(DateKey(), Time::UtcNow()));
+    return _clock;
 }
 
 ContainersManager& IdleConverter::Inputs() const {

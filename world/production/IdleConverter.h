@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/cargo/ContainerTypes.h"
+#include "core/save/Utils.h"
 #include "core/unlock/UnlockableBuildableObject.h"
 
 namespace game {
@@ -53,7 +54,7 @@ public:
 
     void SetParameters(engine::Int3 inputSize, engine::Int3 outputSize, int inputsPerProduct, float productionTime);
     void StartConverter(bool isUnlockedByPlayer);
-    /// At once, and at one input a product.
+    /// At once, as much as the stocks allow, keeping a place for the product in work.
     void ForceConvertAllResources();
 
     /// Neither does anything before the stock has been restored. A product in work is saved as finished, and
@@ -62,8 +63,8 @@ public:
     /// Stores now as the moment from which time away is counted; nothing before the cloud above it is open.
     void SaveTimeData();
     void LoadData();
-    /// Makes what could have been made since the stored moment, at one input a product; nothing before the cloud
-    /// above it is open.
+    /// Makes what could have been made since the stored moment, as much as the stocks allow and keeping a place for
+    /// the product in work; nothing before the cloud above it is open.
     void LoadOfflineResources();
 
 private:
@@ -85,12 +86,15 @@ private:
     engine::Routine MakeProduct();
     void ConsumeInput(engine::Ref<RollerContainerAnimation> belt);
     void FinishProduct();
+    /// Products that the stocks allow, each of a whole batch of inputs and with a place of its own.
+    int MostToMake() const;
     void ConvertAtOnce(int count);
     void AddStock(int inputs, int outputs);
     void SetZonesState(bool isOn);
 
     bool IsStanding() const { return IsBuilded() || !HasBuildableObjectComponent(); }
     bool HasEnoughInputs() const;
+    RecordClock& Clock();
     ContainersManager& Inputs() const;
     ContainersManager& Outputs() const;
     std::string DateKey() const { return "IdleConverter Date " + ID(); }
@@ -102,6 +106,8 @@ private:
     /// The work was interrupted, and its product, saved as finished, has yet to be put in the stock.
     bool _owesProduct = false;
     bool _isLoadData = false;
+    /// The time of the stamp, which never goes back.
+    RecordClock _clock;
     std::chrono::sys_seconds _stampedSecond{};
     engine::RoutineHandle _productionRoutine;
 };

@@ -43,17 +43,15 @@ void IdleMoneyFarm::Disabled() {
 void IdleMoneyFarm::FocusChanged(bool hasFocus) {
     if (!_farmRoutine) return;
     if (!hasFocus) {
-        _focusLostAt = Time::UtcNow();
+        _focusLostAt = _clock.Now();
         KeepRecordCurrent();
         return;
     }
     // Time away is worked out to the instant, so that coming and going often brings nothing extra. It is credited
     // as a restart would credit it, whoever is alongside.
     if (const auto lostAt = std::exchange(_focusLostAt, std::nullopt)) {
-        const WallTime now = Time::UtcNow();
-        if (now < *lostAt) return;
-        Accrue((now - *lostAt).count(), false);
-        _recordedSecond = Time::UtcSecond();
+        Accrue((_clock.Now() - *lostAt).count(), false);
+        _recordedSecond = _clock.Second();
     }
 }
 
@@ -114,19 +112,22 @@ bool IdleMoneyFarm::IsFull() const {
 
 void IdleMoneyFarm::LoadOfflineIdleFarm() {
     const int stored = std::clamp(Preferences::GetInt(ValueKey(), _moneyMaxCount), 0, _moneyMaxCount);
-    const WallTime now = Time::UtcNow();
     const auto heldAt = [&](WallTime recorded, WallTime time) {
         return stored +
                Utils::GetOfflineIdleFarmValue(recorded, time, float(CoinsPerSecond()), 0, _moneyMaxCount - stored);
     };
-    const WallTime recorded = Utils::LoadDateTime(DateKey(), now);
+    const WallTime recorded = Utils::LoadDateTime(DateKey(), Time::UtcNow());
+    // A clock that reads earlier than the record credits nothing, and the record keeps its time.
+    _clock.Start(recorded);
+    const WallTime now = _clock.Now();
+    const std::chrono::sys_seconds second = _clock.Second();
     _isFarming = true;
     _moneyHolder->ForceSetMoney(heldAt(recorded, now));
     _isFarming = false;
     _coinProgress = 0;
     // The record is carried to the start of this second by the same rule, so that it goes on standing for what the
-    // farm holds, also when the clock has gone back. A farm never saved has no record until it farms.
-    if (Preferences::HasKey(DateKey())) WriteRecord(heldAt(recorded, Time::UtcSecond()), Time::UtcSecond());
+    // farm holds. A farm never saved has no record until it farms.
+    if (Preferences::HasKey(DateKey())) WriteRecord(heldAt(recorded, second), second);
 }
 
 void IdleMoneyFarm::OnBalanceChanged() {
@@ -134,11 +135,11 @@ void IdleMoneyFarm::OnBalanceChanged() {
 }
 
 void IdleMoneyFarm::KeepRecordCurrent() {
-    if (Time::UtcSecond() != _recordedSecond) SaveDate();
+    if (_clock.Second() != _recordedSecond) SaveDate();
 }
 
 void IdleMoneyFarm::SaveDate() {
-    if (_isLoadParams) WriteRecord(_moneyHolder->CurrencyCount(), Time::UtcSecond());
+    if (_isLoadParams) WriteRecord(_moneyHolder->CurrencyCount(), _clock.Second());
 }
 
 void IdleMoneyFarm::WriteRecord(int balance, std::chrono::sys_seconds second) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/save/Utils.h"
 #include "core/unlock/UnlockableBuildableObject.h"
 #include "engine/system/Time.h"
 
@@ -63,6 +64,8 @@ private:
     bool _isFarming = false;
     /// The share of the next coin farmed so far.
     double _coinProgress = 0;
+    /// The time of the record, which never goes back.
+    RecordClock _clock;
     std::optional<engine::WallTime> _focusLostAt;
     std::chrono::sys_seconds _recordedSecond{};
     engine::RoutineHandle _farmRoutine;

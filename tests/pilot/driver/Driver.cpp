@@ -106,9 +106,12 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, double limit) {
     return true;
 }
 
-void Driver::Away(double seconds) {
+void Driver::Away(double seconds, double clockShift) {
     _stickOrigin.reset();
     _engine.SetFocus(false);
+    // Real time never goes back: what goes back is the wall clock, set back meanwhile.
+    if (seconds < 0) std::swap(seconds, clockShift);
+    if (clockShift != 0) _engine.SetWallClock(Time::UtcNow() + std::chrono::duration<double>(clockShift));
     _engine.Tick(seconds);
     _engine.SetFocus(true);
     Frames();

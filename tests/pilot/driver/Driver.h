@@ -36,8 +36,9 @@ public:
     void Wait(double seconds);
     /// False if the condition has not come true within that time.
     bool WaitUntil(const std::function<bool()>& condition, double limit);
-    /// Loses focus, lets the clocks run and regains focus.
-    void Away(double seconds);
+    /// Loses focus, lets the clocks run and regains focus; meanwhile the wall clock may be set by `clockShift` too.
+    /// Less than no time away is the wall clock set back.
+    void Away(double seconds, double clockShift = 0);
 
     /// Holds the stick: x is east and y north, and a length of 1 is full speed.
     void Stick(engine::Vec2 direction);
