@@ -13,9 +13,9 @@ void ContainerDespawner::Created() {
 }
 
 void ContainerDespawner::StartRespawning() {
-    if ((Time::UtcNow() - _lastDespawnedTime).count() < _despawnDelayInSec) return;
+    if (Time::RealNow() - _lastDespawnedTime < _despawnDelayInSec) return;
 
-    _lastDespawnedTime = Time::UtcNow();
+    _lastDespawnedTime = Time::RealNow();
     _despawnRoutine.Cancel();
     if (Object().IsActive()) _despawnRoutine = Run(Despawn());
 }

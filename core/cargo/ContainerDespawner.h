@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -29,7 +30,8 @@ private:
 
     std::vector<engine::Ref<ContainerPlaceholder>> _placeholders;
     engine::RoutineHandle _despawnRoutine;
-    engine::WallTime _lastDespawnedTime = engine::WallTime::min();
+    /// Real seconds, which a clock set back or forward does not disturb.
+    double _lastDespawnedTime = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace game

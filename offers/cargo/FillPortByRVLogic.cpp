@@ -19,7 +19,7 @@ bool FillPortByRVLogic::CheckOfferState() const {
     const ContainersManager& storage = _currentZone->ContainerManager();
     return _maxPercentCondition * float(storage.PlacesCount()) > float(storage.ContainersTotalCount()) &&
            (!_port->HasBuildableObjectComponent() || _port->IsBuilded()) &&
-           (Time::UtcNow() - _lastShowedTime).count() >= _offerCooldownInSec;
+           Time::RealNow() - _lastShowedTime >= _offerCooldownInSec;
 }
 
 void FillPortByRVLogic::StartOfferShowing() {
@@ -69,7 +69,7 @@ void FillPortByRVLogic::OnContainersCountChanged() {
 }
 
 void FillPortByRVLogic::OnRvClosed(bool isSuccessed) {
-    _lastShowedTime = Time::UtcNow();
+    _lastShowedTime = Time::RealNow();
     if (!isSuccessed) return;
     FillZone();
     AnalyticEventsSender::OnRefillStorageByRV(_port->PortNameComponent()->NameToDisplay());

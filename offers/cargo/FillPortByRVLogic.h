@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/scene/Component.h"
 #include "engine/system/Time.h"
 
@@ -45,7 +47,8 @@ private:
     engine::Ref<PortBuyZone> _currentZone;
     engine::Ref<ContainerSpawner> _spawner;
     engine::Ref<Port> _port;
-    engine::WallTime _lastShowedTime = engine::WallTime::min();
+    /// Real seconds, which a clock set back or forward does not disturb.
+    double _lastShowedTime = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace game

@@ -182,6 +182,13 @@ TEST_F(ContainerGridTest, ADespawnerClearsItsGridAfterTheDelayOrWhenHidden) {
     Fill(grid, {Red});
     grid.Object().SetActive(false).SetActive(true);
     EXPECT_EQ(ContainersInSight(), 0);
+
+    // A clock set back a day meanwhile stops nothing.
+    Advance(26);
+    run->SetWallClock(Time::UtcNow() - std::chrono::hours(24));
+    Fill(grid, {Red});
+    Advance(25.5);
+    EXPECT_EQ(grid.ContainersTotalCount(), 0);
 }
 
 }  // namespace

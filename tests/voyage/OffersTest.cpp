@@ -213,6 +213,27 @@ INSTANTIATE_TEST_SUITE_P(, EveryOfferTest,
                                           testing::Values(Video::Finished, Video::Skipped, Video::NotReady)),
                          NameOfCase);
 
+TEST_F(OffersTest, APortRefillRestsForItsCooldownWhenTheClockIsSetBackOrForward) {
+    const Offered offer = AtRefill();
+    const auto& zone = *First<FillPortByRVLogic>().Object().GetInParents<PortBuyZone>();
+    const auto comeBack = [&] {
+        PutShipAt(PlaceOf(zone.PlayerTrigger()) + Vec2(400, 0));
+        player->Wait(0.5);
+        StopIn(zone.PlayerTrigger());
+    };
+    for (const auto shift : {-std::chrono::hours(24), std::chrono::hours(24)}) {
+        SCOPED_TRACE(shift.count());
+        player->Tap(offer.button);
+        SkipVideo();
+        run->SetWallClock(Time::UtcNow() + shift);
+        comeBack();
+        EXPECT_FALSE(CanTap(offer.button));
+        player->Wait(First<FillPortByRVLogic>()._offerCooldownInSec);
+        comeBack();
+        EXPECT_TRUE(CanTap(offer.button));
+    }
+}
+
 TEST_F(OffersTest, AGoldenChestRaisesTheNextCloudsAndLosesNothingToAQuit) {
     const Offered offer = AtGoldenChest();
     std::map<std::string, int> prices;

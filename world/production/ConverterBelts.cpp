@@ -31,7 +31,7 @@ void RollerContainerAnimation::SetTravelTime(float seconds) {
 }
 
 void RollerContainerAnimation::PlaceOnRoller(Container& container) {
-    _containersOnRoller.push_back({container, Time::UtcNow()});
+    _containersOnRoller.push_back({container, Time::RealNow()});
     container.Object().SetPosition(_startPosition->Position()).SetRotation(_startPosition->Rotation());
     container.Object().SetParent(&Object());
 }
@@ -57,9 +57,8 @@ void RollerContainerAnimation::PhysicsStep() {
 
 void RollerContainerAnimation::BecameVisible() {
     _isVisible = true;
-    RemoveFinished([this](const RollerContainerHolder& holder) {
-        return (Time::UtcNow() - holder.StartTime).count() >= _travelTime;
-    });
+    RemoveFinished(
+        [this](const RollerContainerHolder& holder) { return Time::RealNow() - holder.StartTime >= _travelTime; });
 }
 
 }  // namespace game

@@ -42,7 +42,8 @@ private:
 /// A container on a belt.
 struct RollerContainerHolder {
     engine::Ref<game::Container> Container;
-    engine::WallTime StartTime;
+    /// Real seconds.
+    double StartTime;
 
     engine::SceneObject& transform() const;
 };
