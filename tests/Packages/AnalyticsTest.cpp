@@ -74,6 +74,21 @@ TEST_F(Analytics, RetentionIsSentOnceAndOnlyOnTheSecondDay) {
     }
 }
 
+TEST_F(Analytics, AFirstStartWithTheClockAt1970LeavesTheFirstOpenToTheFirstStartAtTheRightTime) {
+    const engine::WallTime rightNow = options.now;
+    run.reset();
+    options.now = engine::WallTime{};
+    Launch();
+    // A day and a half later, with the clock set right.
+    for (const double away : {(rightNow - engine::WallTime{}).count() + 1.5 * DAY, DAY}) {
+        Launch(away);
+        for (const char* event :
+             {"Adjust (local): event D1", "fb_mobile_complete_registration", "Firebase (local): event retention_1"}) {
+            EXPECT_EQ(Logged(event), int(away == DAY)) << event << " after " << away;
+        }
+    }
+}
+
 TEST_F(Analytics, WatchedVideosAreCountedAcrossRuns) {
     Launch();
     WatchVideo();

@@ -94,7 +94,6 @@ void AmplitudeAnalytics::SetUserProperties(const Properties& properties) {
 
 void AmplitudeAnalytics::SetPlayingDays() {
     if (daysOfPlayingInt < 0) {
-        if (!markers::SecondsSinceFirstOpen(FIRST_OPEN_KEY)) Preferences::DeleteKey(FIRST_OPEN_KEY);
         const std::int64_t seconds = markers::SecondsSinceFirstOpen(FIRST_OPEN_KEY).value_or(0);
         daysOfPlayingInt = int(std::max<std::int64_t>(seconds, 0) / markers::SECONDS_PER_DAY);
     }

@@ -31,10 +31,13 @@ std::optional<std::string> CountRewarded(const std::string& key) {
 
 std::optional<std::int64_t> SecondsSinceFirstOpen(const std::string& key) {
     const std::int64_t now = UnixSeconds() - UNIX_SECONDS_AT_2010;
-    if (Preferences::GetString(key).empty()) Preferences::SetString(key, std::to_string(now));
     const std::int64_t firstOpen = text::Parse<std::int64_t>(Preferences::GetString(key)).value_or(0);
-    if (firstOpen <= 0) return std::nullopt;
-    return now - firstOpen;
+    if (firstOpen > 0) return now - firstOpen;
+    // A clock before 2010 is one that has not been set, after a reboot say: the first open waits for one that has,
+    // and one stored from such a clock is no time and is mended.
+    if (now <= 0) return std::nullopt;
+    Preferences::SetString(key, std::to_string(now));
+    return 0;
 }
 
 bool ClaimRetention(const std::string& firstOpenKey, const std::string& sentKey) {

@@ -18,7 +18,7 @@ int Count(const std::string& key);
 /// Counts a rewarded impression. At the 1st, 3rd, 10th and so on, returns the name of that milestone's event.
 std::optional<std::string> CountRewarded(const std::string& key);
 
-/// Records the first open when there is none. Nothing when what is stored is no time.
+/// Records the first open when there is none, or what is stored is no time. Nothing while the clock reads before 2010.
 std::optional<std::int64_t> SecondsSinceFirstOpen(const std::string& key);
 /// True once in the life of an installation, if it is asked between 24 and 48 hours after the first open.
 bool ClaimRetention(const std::string& firstOpenKey, const std::string& sentKey);
