@@ -139,7 +139,7 @@ TEST_F(EventService, EveryInstallationHasIdsOfItsOwnAndKeepsThem) {
 TEST_F(EventService, RecordsSurviveADeadServerAndARestartAndLoseTheirPersonalDataWithConsent) {
     Configure({{"ostrel_url", "http://127.0.0.1:1/events"}});
     Launch();
-    ASSERT_TRUE(AwaitNetwork([&] { return Logged("Unable to send session_start"); }));
+    ASSERT_TRUE(AwaitRetries([&] { return Logged("Unable to send session_start"); }));
 
     Configure({{"ostrel_url", server.Url("/events")}});
     Launch(UserConsent::Declined);
@@ -153,17 +153,17 @@ TEST_F(EventService, RecordsSurviveADeadServerAndARestartAndLoseTheirPersonalDat
     EXPECT_THAT(sessions, UnorderedElementsAre(1, 2));
 }
 
-TEST_F(EventService, ARefusedRecordIsTriedTwiceAndThenWaitsForTheNextFlush) {
+TEST_F(EventService, ARefusedRecordIsTriedTwiceAndThenAgainAfterAWait) {
     server.Answer("/events", 503);
     Launch();
-    ASSERT_TRUE(AwaitNetwork([&] { return Logged("cache it: HTTP 503"); }));
+    ASSERT_TRUE(AwaitRetries([&] { return Logged("cache it: HTTP 503"); }));
     EXPECT_EQ(server.Received("/events").size(), 2u);
 
     server.Answer("/events", 200);
     run->SetWallClock(Time::UtcNow() - std::chrono::hours(1));
-    Away(1);
-    AwaitDelivery();
+    ASSERT_TRUE(AwaitRetries([] { return QueueLength() == 0; }));
     EXPECT_EQ(server.Received("/events").size(), 3u);
+    EXPECT_EQ(Logged("Unable to send"), 1);
     EXPECT_EQ(LastRecord()["event_time"], LastRecord()["event_upload_time"]) << "The clock was set back";
 }
 
@@ -264,7 +264,8 @@ TEST_F(InstallTracker, RecordsWaitForTheReferrerAndOutliveRefusalsAndRestarts) {
 
     server.Answer("/track", 500);
     Library()["getReferrer"] = "late";
-    ASSERT_TRUE(AwaitNetwork([&] { return Away(0), server.Received("/track").size() >= 2; }));
+    Away(0);
+    ASSERT_TRUE(AwaitRetries([&] { return server.Received("/track").size() >= 2; }));
     EXPECT_EQ(Queue().size(), 4u);
 
     server.Answer("/track", 200);
