@@ -99,9 +99,10 @@ constexpr Escapes ESCAPES = [] {
     }
     for (const auto& [c, letter] :
          {std::pair{'"', '"'}, {'\\', '\\'}, {'\b', 'b'}, {'\t', 't'}, {'\n', 'n'}, {'\f', 'f'}, {'\r', 'r'}}) {
-        escapes.length[std::size_t(c)] = 2;
-        escapes.first[std::size_t(c)] = '\\';
-        escapes.second[std::size_t(c)] = letter;
+        const auto byte = static_cast<unsigned char>(c);
+        escapes.length[byte] = 2;
+        escapes.first[byte] = '\\';
+        escapes.second[byte] = letter;
     }
     return escapes;
 }();

@@ -117,7 +117,7 @@ void OstrelAnalitycs::Load() {
     DropOldest();
     for (OstrelEvent& record : toSendQueue) {
         record.status = OstrelEvent::QUEUED;
-        Restore(record);
+        KeepText(record);
     }
 }
 
@@ -133,7 +133,7 @@ void OstrelAnalitycs::Save() const {
     Preferences::SetString(QUEUE_KEY, std::move(queue += "]}"));
 }
 
-void OstrelAnalitycs::Restore(OstrelEvent& record) {
+void OstrelAnalitycs::KeepText(OstrelEvent& record) {
     record.stored.clear();
     record.stored = records::ToJson(record);
 }
@@ -237,7 +237,7 @@ OstrelEvent OstrelAnalitycs::BuildRevenue(const std::string& name, double revenu
 
 void OstrelAnalitycs::Add(OstrelEvent record) {
     PXLog::LogInfo("Ostrel event: {}", record.event_name);
-    Restore(record);
+    KeepText(record);
     toSendQueue.push_back(std::move(record));
     DropOldest();
     Flush();
@@ -290,7 +290,7 @@ void OstrelAnalitycs::Post(OstrelEvent& record, Attempt attempt) {
     record.install_time = Preferences::GetString(ANDROID_INSTALL_TIME_KEY, record.first_launch_time);
     record.event_upload_time = markers::UnixSeconds();
     record.event_time = std::min(record.event_time, record.event_upload_time);
-    Restore(record);
+    KeepText(record);
 
     const std::string hash =
         PXCrypto::GetSHA256(std::to_string(record.event_upload_time) + Settings->eventSalt + record.euid);
@@ -323,7 +323,7 @@ void OstrelAnalitycs::OnPosted(const std::string& euid, Attempt attempt, const W
     }
     PXLog::LogInfo("Unable to send {} / {}, cache it: {}", record->event_name, euid, result.Result);
     record->status = OstrelEvent::QUEUED;
-    Restore(*record);
+    KeepText(*record);
     Save();
     _backoff.Failed(result.RetryAfter, [this] { Flush(); });
 }

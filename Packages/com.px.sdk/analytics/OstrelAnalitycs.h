@@ -53,7 +53,7 @@ private:
 
     void Load();
     void Save() const;
-    static void Restore(OstrelEvent& record);
+    static void KeepText(OstrelEvent& record);
     void DropOldest();
     void RequestInstallTime();
     void OnWorldTime(const WWWLoaderResult& result);
