@@ -29,6 +29,7 @@ std::vector<std::string> QueuedEuids() {
 
 std::vector<std::string> EuidsOf(const std::vector<test::LoopbackServer::Request>& requests) {
     std::vector<std::string> euids;
+    euids.reserve(requests.size());
     for (const auto& request : requests) euids.push_back(Json::parse(request.fields.at("event"))["euid"]);
     return euids;
 }
