@@ -28,7 +28,8 @@ void Configure(const test::TemporaryFolder& resources) {
 }
 
 /// A paid impression while the event service waits for the world time and the queue is full: the call, and the
-/// writing of the preferences at the end of its frame.
+/// writing of the preferences at the end of its frame. `add` and `write` are the milliseconds of each part, `bytes`
+/// the length of the stored queue.
 void AddRecord(benchmark::State& state) {
     const test::TemporaryFolder data, resources;
     engine::Engine run({.application = {.dataFolder = data.Path(), .resourceFolder = resources.Path()},
@@ -43,15 +44,15 @@ void AddRecord(benchmark::State& state) {
     for (int record = 0; record < QUEUED; ++record) impression();
     engine::Persistence::WriteChanged();
 
+    using Clock = std::chrono::steady_clock;
     double adding = 0, writing = 0;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
+        const Clock::time_point start = Clock::now();
         impression();
-        const auto t1 = std::chrono::steady_clock::now();
+        const Clock::time_point added = Clock::now();
         engine::Persistence::WriteChanged();
-        const auto t2 = std::chrono::steady_clock::now();
-        adding += std::chrono::duration<double, std::milli>(t1 - t0).count();
-        writing += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        adding += std::chrono::duration<double, std::milli>(added - start).count();
+        writing += std::chrono::duration<double, std::milli>(Clock::now() - added).count();
     }
     state.counters["add"] = adding / double(state.iterations());
     state.counters["write"] = writing / double(state.iterations());
