@@ -42,7 +42,7 @@ void PXCurrencyConverter::Init() {
 }
 
 void PXCurrencyConverter::OnReply(const WWWLoaderResult& result) try {
-    PXLog::LogDebug("{}", text::Without(result.Result, Settings->currencyAccessKey));
+    PXLog::LogDebug("{}", text::Excerpt(text::Without(result.Result, Settings->currencyAccessKey)));
     if (result.IsSuccess()) AddRates(result.Result);
 } catch (const std::invalid_argument& failure) {
     Log::Info("{}", failure.what());

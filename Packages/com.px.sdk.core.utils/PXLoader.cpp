@@ -9,7 +9,8 @@ using namespace engine;
 namespace {
 
 WWWLoaderResult ResultOf(http::Response response, const PXLoader::DownloadHandler& downloadHandler) try {
-    if (!response.isSuccess) return {WWWLoaderResultStatus::Fail, std::move(response.error)};
+    if (!response.isSuccess)
+        return {WWWLoaderResultStatus::Fail, std::move(response.error), float(response.retryAfterSeconds)};
     return {WWWLoaderResultStatus::Success,
             downloadHandler ? downloadHandler(std::move(response.body)) : std::move(response.body)};
 } catch (const std::exception&) {
@@ -21,7 +22,7 @@ WWWLoaderResult ResultOf(http::Response response, const PXLoader::DownloadHandle
 
 void PXLoader::Load(std::string link, float breakTime, Callback callback, const std::optional<Form>& postData,
                     DownloadHandler downloadHandler, std::optional<UploadHandler> uploadHandler, http::Fields headers) {
-    http::Request request{std::move(link), std::move(headers), std::move(uploadHandler), int(breakTime)};
+    http::Request request{std::move(link), std::move(headers), std::move(uploadHandler), int(breakTime), LARGEST_REPLY};
     if (postData && !request.body) request.body = http::Encode(*postData);
 
     if (!*instance) *instance = Scenes::Persistent().AddChild("WWWLoader").Add<PXLoader>();

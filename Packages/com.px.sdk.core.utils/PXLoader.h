@@ -16,6 +16,8 @@ struct WWWLoaderResult {
     WWWLoaderResultStatus Status = WWWLoaderResultStatus::Fail;
     /// The reply's body, or what went wrong.
     std::string Result;
+    /// Seconds the server asked to be left alone after a failure; 0 when it did not say.
+    float RetryAfter = 0;
 
     bool IsSuccess() const { return Status == WWWLoaderResultStatus::Success; }
 };
@@ -31,7 +33,10 @@ public:
     using UploadHandler = std::string;
 
     /// A GET, or with something to send a POST. The time-out is the whole seconds of `breakTime`.
-    /// The callback comes exactly once, on the main thread and on a later frame.
+    /// The callback comes exactly once, on the main thread and on a later frame. Only a 2xx reply is a success, and
+    /// none of the SDK's services needs a reply as long as `LARGEST_REPLY`: a longer one fails.
+    static constexpr std::size_t LARGEST_REPLY = std::size_t(64) << 10;
+
     static void Load(std::string link, float breakTime, Callback callback = {},
                      const std::optional<Form>& postData = {}, DownloadHandler downloadHandler = {},
                      std::optional<UploadHandler> uploadHandler = {}, engine::http::Fields headers = {});

@@ -1,5 +1,9 @@
 #include "Packages/com.px.sdk.core.utils/PXText.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "engine/system/Random.h"
 
 namespace px::text {
@@ -41,6 +45,28 @@ std::string Without(const std::string& text, std::string_view secret) {
         from = at + needle.size();
     }
     return masked.append(text, from);
+}
+
+std::string Excerpt(std::string_view text, std::size_t longest) {
+    constexpr auto IS_CONTINUATION = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+    std::size_t end = std::min(longest, text.size());
+    // A letter is not cut in two.
+    while (end > 0 && end < text.size() && IS_CONTINUATION(text[end])) --end;
+    std::string excerpt;
+    for (const char c : text.substr(0, end)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            excerpt += "\\n";
+        } else if (c == '\r') {
+            excerpt += "\\r";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            excerpt += fmt::format("\\x{:02x}", byte);
+        } else {
+            excerpt += c;
+        }
+    }
+    if (end < text.size()) excerpt += fmt::format("... ({} bytes)", text.size());
+    return excerpt;
 }
 
 std::string NewGuid() {

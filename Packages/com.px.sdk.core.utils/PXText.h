@@ -14,6 +14,9 @@ std::string Upper(std::string text);
 std::string_view Trimmed(std::string_view text);
 /// A text that is fit for the log, however often and in whatever case it quotes the secret.
 std::string Without(const std::string& text, std::string_view secret);
+/// The start of a text that came from the network, on one line: control characters are escaped, and a cut is marked
+/// with the whole length.
+std::string Excerpt(std::string_view text, std::size_t longest = 200);
 /// A random id in the usual 8-4-4-4-12 form that no other installation repeats (`engine::NewUuid`).
 std::string NewGuid();
 

@@ -18,7 +18,7 @@ namespace {
 constexpr const char* PROTOCOLS = "http,https";
 constexpr long MOST_REDIRECTS = 8;
 constexpr long MOST_CONNECTIONS = 8;
-constexpr long FIRST_ERROR_STATUS = 400;
+constexpr long FIRST_SUCCESS_STATUS = 200, FIRST_STATUS_AFTER_SUCCESS = 300;
 constexpr int LONGEST_SLEEP_MS = 60'000;
 
 std::string HeaderLine(const std::string& name, const std::string& value) {
@@ -43,13 +43,16 @@ public:
         Set(CURLOPT_PROTOCOLS_STR, PROTOCOLS);
         Set(CURLOPT_REDIR_PROTOCOLS_STR, _request.url.starts_with("https") ? "https" : PROTOCOLS);
         Set(CURLOPT_FOLLOWLOCATION, 1L);
+        // Otherwise a 301, 302 or 303 turns a POST into a GET without its body, which a moved service would take.
+        Set(CURLOPT_POSTREDIR, long(CURL_REDIR_POST_ALL));
         Set(CURLOPT_MAXREDIRS, MOST_REDIRECTS);
+        Set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t(_request.largestReply));
         Set(CURLOPT_TIMEOUT, long(_request.timeoutSeconds));
         Set(CURLOPT_NOSIGNAL, 1L);
         // Otherwise giving up would wait for a name look-up that hangs.
         Set(CURLOPT_QUICK_EXIT, 1L);
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-        Set(CURLOPT_WRITEDATA, &_received);
+        Set(CURLOPT_WRITEDATA, this);
         if (_request.body) {
             Set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(_request.body->size()));
             Set(CURLOPT_POSTFIELDS, _request.body->c_str());
@@ -61,14 +64,24 @@ public:
     }
 
     void Finish(CURLcode result) {
+        if (_isTooLong || result == CURLE_FILESIZE_EXCEEDED) {
+            return Fail(fmt::format("Reply longer than {} bytes", _request.largestReply));
+        }
         if (result != CURLE_OK) return Fail(curl_easy_strerror(result));
         long status = 0;
         curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
-        if (status >= FIRST_ERROR_STATUS) return Fail(fmt::format("HTTP {}", status));
+        // A redirect that was not followed, or a 304, delivered nothing.
+        if (status < FIRST_SUCCESS_STATUS || status >= FIRST_STATUS_AFTER_SUCCESS) {
+            curl_off_t retryAfter = 0;
+            curl_easy_getinfo(Handle(), CURLINFO_RETRY_AFTER, &retryAfter);
+            return Fail(fmt::format("HTTP {}", status), std::max<std::int64_t>(retryAfter, 0));
+        }
         _outcome.set_value({.isSuccess = true, .body = std::move(_received)});
     }
 
-    void Fail(std::string error) { _outcome.set_value({.error = std::move(error)}); }
+    void Fail(std::string error, std::int64_t retryAfterSeconds = 0) {
+        _outcome.set_value({.error = std::move(error), .retryAfterSeconds = retryAfterSeconds});
+    }
 
 private:
     template <class Value>
@@ -76,13 +89,21 @@ private:
         curl_easy_setopt(Handle(), option, value);
     }
 
-    static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* received) {
-        static_cast<std::string*>(received)->append(bytes, count);
+    static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* self) {
+        auto& transfer = *static_cast<Transfer*>(self);
+        // A reply without a length is only seen to be too long as it comes.
+        if (transfer._received.size() + count > transfer._request.largestReply) {
+            transfer._isTooLong = true;
+            transfer._received = {};
+            return CURL_WRITEFUNC_ERROR;
+        }
+        transfer._received.append(bytes, count);
         return count;
     }
 
     Request _request;
     std::string _received;
+    bool _isTooLong = false;
     std::promise<Response> _outcome;
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, void (*)(CURL*)> _handle{nullptr, curl_easy_cleanup};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <future>
 #include <optional>
 #include <string>
@@ -19,18 +20,23 @@ struct Request {
     std::optional<std::string> body;
     /// For the whole exchange; 0 waits for ever.
     int timeoutSeconds = 0;
+    /// A longer reply is cut off, and the request has failed.
+    std::size_t largestReply = std::size_t(1) << 20;
 };
 
 struct Response {
-    /// False also for an HTTP error status.
+    /// Only for a 2xx status.
     bool isSuccess = false;
     std::string body;
     /// Why it failed. It never quotes the request, which may hold secrets.
     std::string error;
+    /// How long the server asked to be left alone, by a Retry-After header; 0 when it did not say.
+    std::int64_t retryAfterSeconds = 0;
 };
 
 /// Returns at once. The request goes on while the game is in the background, and is dropped when the engine ends.
 /// Only http and https are spoken: any other address has failed by the time this returns, without a connection.
+/// A redirect is followed with the same method and body.
 std::future<Response> Send(Request request);
 
 /// Percent-encodes all but letters, digits, `-._~` and the characters in `kept`.

@@ -18,7 +18,7 @@ public:
     static std::string GetString(const std::string& key, const std::string& fallback = "");
     static void SetInt(const std::string& key, int value);
     static void SetFloat(const std::string& key, float value);
-    static void SetString(const std::string& key, const std::string& value);
+    static void SetString(const std::string& key, std::string value);
 
     /// Writes the file if anything has changed. The engine does so at every focus loss.
     static void Flush();

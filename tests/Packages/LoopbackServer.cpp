@@ -15,9 +15,18 @@ LoopbackServer::LoopbackServer() : _server(std::make_unique<httplib::Server>()) 
                                            {request.params.begin(), request.params.end()},
                                            {request.headers.begin(), request.headers.end()}});
         _released.wait(lock, [this] { return !_isStalling; });
-        const auto& [status, body] = _answers.try_emplace(request.path, 404, "").first->second;
-        response.status = status;
-        response.set_content(body, "text/plain");
+        const Reply& reply = _answers.try_emplace(request.path, Reply{.status = 404}).first->second;
+        response.status = reply.status;
+        for (const auto& [name, value] : reply.headers) response.set_header(name, value);
+        if (!reply.isChunked) return response.set_content(reply.body, "text/plain");
+        response.set_chunked_content_provider("text/plain", [body = reply.body](std::size_t, httplib::DataSink& sink) {
+            constexpr std::size_t PIECE = 64 << 10;
+            for (std::size_t at = 0; at < body.size(); at += PIECE) {
+                if (!sink.write(body.data() + at, std::min(PIECE, body.size() - at))) return false;
+            }
+            sink.done();
+            return true;
+        });
     };
     _server->Get(".*", serve).Post(".*", serve).set_keep_alive_max_count(1);
     _port = _server->bind_to_any_port("127.0.0.1");
@@ -37,8 +46,12 @@ std::string LoopbackServer::Url(const std::string& path) const {
 }
 
 void LoopbackServer::Answer(const std::string& path, int status, std::string body) {
+    Answer(path, {.status = status, .body = std::move(body)});
+}
+
+void LoopbackServer::Answer(const std::string& path, Reply reply) {
     const std::scoped_lock lock(_mutex);
-    _answers[path] = {status, std::move(body)};
+    _answers[path] = std::move(reply);
 }
 
 void LoopbackServer::SetStalling(bool isStalling) {

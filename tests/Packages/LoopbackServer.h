@@ -26,12 +26,21 @@ public:
         std::map<std::string, std::string> headers;
     };
 
+    struct Reply {
+        int status = 200;
+        std::string body;
+        std::map<std::string, std::string> headers;
+        /// Sent in pieces, without a length.
+        bool isChunked = false;
+    };
+
     LoopbackServer();
     ~LoopbackServer();
 
     std::string Url(const std::string& path = "") const;
     /// A path that has no answer gives 404.
     void Answer(const std::string& path, int status, std::string body = "");
+    void Answer(const std::string& path, Reply reply);
     /// While it stalls, requests are noted but not answered.
     void SetStalling(bool isStalling);
     std::vector<Request> Received(const std::string& path);
@@ -44,7 +53,7 @@ private:
     std::mutex _mutex;
     std::condition_variable _released;
     bool _isStalling = false;
-    std::map<std::string, std::pair<int, std::string>> _answers;
+    std::map<std::string, Reply> _answers;
     std::map<std::string, std::vector<Request>> _received;
 };
 

@@ -101,6 +101,31 @@ TEST_F(Web, ErrorsOtherProtocolsAndSilenceAllFail) {
     EXPECT_EQ(Fetch(server.Url("/slow"), 1.9f).Result, "Timeout was reached");
 }
 
+TEST_F(Web, OnlyAWhole2xxReplyIsASuccess) {
+    const std::string tooLong(std::size_t(2) << 20, 'x');
+    using Reply = test::LoopbackServer::Reply;
+    server.Answer("/fine", 200, "fine");
+    server.Answer("/moved", Reply{.status = 308, .headers = {{"Location", server.Url("/fine")}}});
+    server.Answer("/nowhere", Reply{.status = 302});
+    server.Answer("/unchanged", Reply{.status = 304});
+    server.Answer("/loop", Reply{.status = 302, .headers = {{"Location", server.Url("/loop")}}});
+    server.Answer("/long", 200, tooLong);
+    server.Answer("/streamed", Reply{.body = tooLong, .isChunked = true});
+    const std::pair<const char*, const char*> cases[] = {
+        {"/moved", "fine"},
+        {"/nowhere", "HTTP 302"},
+        {"/unchanged", "HTTP 304"},
+        {"/loop", "Number of redirects hit maximum amount"},
+        {"/long", "Reply longer than 65536 bytes"},
+        {"/streamed", "Reply longer than 65536 bytes"},
+    };
+    for (const auto& [path, result] : cases) {
+        const WWWLoaderResult outcome = Fetch(server.Url(path));
+        EXPECT_EQ(outcome.IsSuccess(), path == std::string("/moved")) << path;
+        EXPECT_EQ(outcome.Result.substr(0, 64), result) << path;
+    }
+}
+
 TEST_F(Web, TheConverterFetchesYesterdaysRatesAndKeepsItsKeyOutOfTheLog) {
     ::setenv("TZ", "UTC", 1);
     ::tzset();

@@ -20,6 +20,23 @@ Json Stored(const std::string& key) {
     return Json::parse(Preferences::GetString("q61j28qt400xpj1m58n74kd97_" + key, "{}"));
 }
 
+std::vector<std::string> QueuedEuids() {
+    std::vector<std::string> euids;
+    const Json stored = Stored("events");
+    for (const Json& record : stored["toSendQueue"]) euids.push_back(record["euid"]);
+    return euids;
+}
+
+std::vector<std::string> EuidsOf(const std::vector<test::LoopbackServer::Request>& requests) {
+    std::vector<std::string> euids;
+    euids.reserve(requests.size());
+    for (const auto& request : requests) euids.push_back(Json::parse(request.fields.at("event"))["euid"]);
+    return euids;
+}
+
+using Headers = std::map<std::string, std::string>;
+const Headers RATE_LIMITED{{"Retry-After", "3600"}};
+
 class EventService : public test::SdkTest {
 protected:
     static constexpr const char* WORLD_TIME = "/api/timezone/Etc/UTC";
@@ -45,6 +62,14 @@ protected:
     Json LastRecord() { return Json::parse(server.Received("/events").back().fields.at("event")); }
     static auto& Backend() {
         return dynamic_cast<AbstractAnalyticsWithImpressionLevel&>(*PXSdk::Analytics->Backend(AnalyticNetwork::Ostrel));
+    }
+    static void Impression(double revenue = 0.0012) {
+        Backend().TrackRevenue("yandex", revenue, "USD", "af_rewarded", "impression");
+    }
+    /// Until the service has seen that many requests, and for a while after.
+    void AwaitRequests(std::size_t count) {
+        EXPECT_TRUE(AwaitNetwork([&] { return server.Received("/events").size() >= count; }));
+        Settle();
     }
 
     test::LoopbackServer server;
@@ -139,7 +164,7 @@ TEST_F(EventService, EveryInstallationHasIdsOfItsOwnAndKeepsThem) {
 TEST_F(EventService, RecordsSurviveADeadServerAndARestartAndLoseTheirPersonalDataWithConsent) {
     Configure({{"ostrel_url", "http://127.0.0.1:1/events"}});
     Launch();
-    ASSERT_TRUE(AwaitNetwork([&] { return Logged("Unable to send session_start"); }));
+    ASSERT_TRUE(AwaitRetries([&] { return Logged("Unable to send session_start"); }));
 
     Configure({{"ostrel_url", server.Url("/events")}});
     Launch(UserConsent::Declined);
@@ -153,18 +178,132 @@ TEST_F(EventService, RecordsSurviveADeadServerAndARestartAndLoseTheirPersonalDat
     EXPECT_THAT(sessions, UnorderedElementsAre(1, 2));
 }
 
-TEST_F(EventService, ARefusedRecordIsTriedTwiceAndThenWaitsForTheNextFlush) {
+TEST_F(EventService, ARefusedRecordIsTriedTwiceAndThenAgainAfterAWait) {
     server.Answer("/events", 503);
     Launch();
-    ASSERT_TRUE(AwaitNetwork([&] { return Logged("cache it: HTTP 503"); }));
+    ASSERT_TRUE(AwaitRetries([&] { return Logged("cache it: HTTP 503"); }));
     EXPECT_EQ(server.Received("/events").size(), 2u);
 
     server.Answer("/events", 200);
     run->SetWallClock(Time::UtcNow() - std::chrono::hours(1));
-    Away(1);
-    AwaitDelivery();
+    ASSERT_TRUE(AwaitRetries([] { return QueueLength() == 0; }));
     EXPECT_EQ(server.Received("/events").size(), 3u);
+    EXPECT_EQ(Logged("Unable to send"), 1);
     EXPECT_EQ(LastRecord()["event_time"], LastRecord()["event_upload_time"]) << "The clock was set back";
+}
+
+TEST_F(EventService, OnlyA2xxReplyDeliversAndAFailureIsNotRepeatedAtOnce) {
+    const std::string tooLong(std::size_t(2) << 20, 'x');
+    const auto movedTo = [&](const char* path) { return Headers{{"Location", server.Url(path)}}; };
+    struct Case {
+        const char* name;
+        test::LoopbackServer::Reply reply;
+        bool isDelivered;
+    };
+    const Case cases[] = {
+        {"301", {.status = 301, .headers = movedTo("/moved")}, true},
+        {"302", {.status = 302, .headers = movedTo("/moved")}, true},
+        {"303", {.status = 303, .headers = movedTo("/moved")}, true},
+        {"302 without a place", {.status = 302}, false},
+        {"304", {.status = 304}, false},
+        {"429", {.status = 429, .headers = RATE_LIMITED}, false},
+        {"500", {.status = 500}, false},
+        {"too long", {.body = tooLong}, false},
+        {"too long, without a length", {.body = tooLong, .isChunked = true}, false},
+        {"two lines", {.body = "taken\nPXSdk: forged"}, true},
+    };
+    server.Answer("/moved", 200, "moved here");
+    for (const Case& sample : cases) {
+        const test::TemporaryFolder installation;
+        options.application.dataFolder = installation.Path();
+        server.Answer("/events", sample.reply);
+        const std::size_t asked = server.Received("/events").size(), moved = server.Received("/moved").size();
+        Launch();
+        AwaitRequests(asked + 1);
+
+        EXPECT_EQ(server.Received("/events").size(), asked + 1) << sample.name;
+        EXPECT_EQ(QueueLength(), sample.isDelivered ? 0u : 1u) << sample.name;
+        const auto arrived = server.Received("/moved");
+        EXPECT_EQ(arrived.size(), moved + (sample.reply.headers.contains("Location") ? 1 : 0)) << sample.name;
+        if (arrived.size() > moved) {
+            EXPECT_EQ(arrived.back().method, "POST") << sample.name;
+            EXPECT_EQ(arrived.back().fields.contains("event"), true) << sample.name;
+        }
+        run.reset();  // while its data folder is still there
+    }
+    EXPECT_THAT(log, Each(Not(AnyOf(StartsWith("PXSdk: forged"), HasSubstr("\n")))));
+    EXPECT_EQ(Logged("PXSdk: taken\\nPXSdk: forged"), 1);
+    EXPECT_EQ(Logged("xxxxxxxxxxxx"), 0);
+}
+
+TEST_F(EventService, AFailingServiceIsLeftAloneLongerAfterEachFailureAndAsLongAsItAsks) {
+    server.Answer("/events", 500);
+    Launch();
+    const double start = Time::RealNow();
+    ASSERT_TRUE(AwaitRetries([&] { return Time::RealNow() - start > 40; }));
+    // After waits of 2, 4, 8 and 16 s.
+    EXPECT_EQ(server.Received("/events").size(), 5u);
+
+    server.Answer("/events", {.status = 429, .headers = RATE_LIMITED});
+    ASSERT_TRUE(AwaitRetries([&] { return server.Received("/events").size() == 6; }));
+    for (int record = 0; record < 3; ++record) Impression();
+    Away(1);
+    const double limited = Time::RealNow();
+    ASSERT_TRUE(AwaitRetries([&] { return Time::RealNow() - limited > 60; }));
+    EXPECT_EQ(server.Received("/events").size(), 6u) << "Neither new records nor a pause ask before the hour is up";
+    EXPECT_EQ(QueueLength(), 4u);
+
+    server.Answer("/events", 200);
+    const std::vector<std::string> queued = QueuedEuids();
+    Advance(3600);
+    ASSERT_TRUE(AwaitRetries([] { return QueueLength() == 0; }));
+    const auto requests = server.Received("/events");
+    EXPECT_EQ(EuidsOf({requests.begin() + 6, requests.end()}), queued) << "Each once, and in order";
+}
+
+TEST_F(EventService, RecordsThatWaitOutARateLimitSurviveAKillAndGoOnceEach) {
+    server.Answer("/events", {.status = 429, .headers = RATE_LIMITED});
+    Launch();
+    AwaitRequests(1);
+    for (int record = 0; record < 3; ++record) Impression();
+    Frames();
+    const std::vector<std::string> queued = QueuedEuids();
+    ASSERT_EQ(queued.size(), 4u);
+    EXPECT_EQ(server.Received("/events").size(), 1u);
+
+    const test::TemporaryFolder killed;
+    std::filesystem::copy(dataFolder.Path(), killed.Path(), std::filesystem::copy_options::recursive);
+    options.application.dataFolder = killed.Path();
+    server.Answer("/events", 200);
+    Launch();
+    ASSERT_TRUE(AwaitNetwork([] { return QueueLength() == 0; }));
+    const auto requests = server.Received("/events");
+    std::vector<std::string> delivered = EuidsOf({requests.begin() + 1, requests.end()});
+    ASSERT_EQ(delivered.size(), 5u) << "And the new run's start";
+    delivered.pop_back();
+    EXPECT_EQ(delivered, queued);
+    run.reset();  // while its data folder is still there
+}
+
+TEST_F(EventService, KeepsTheNewestThousandRecords) {
+    Restart();
+    Start();
+    Advance(2.1);  // without a world-time host nothing is sent
+    for (int record = 1; record <= 1'005; ++record) Impression(record);
+    Frames();
+    Json queue = Stored("events")["toSendQueue"];
+    ASSERT_EQ(queue.size(), 1'000u);
+    EXPECT_EQ(Json::parse(queue[0]["event_properties"].get<std::string>())["revenue"], 6) << "The start went first";
+    EXPECT_EQ(Logged("Dropped the 1 oldest events, keeping 1000"), 6);
+
+    // As an older version may have left it.
+    for (int record = 0; record < 500; ++record) queue.push_back(queue[0]);
+    Restart();
+    Preferences::SetString("q61j28qt400xpj1m58n74kd97_events", Json{{"toSendQueue", queue}}.dump());
+    Start();
+    Advance(2.1);
+    EXPECT_EQ(Logged("Dropped the 500 oldest events, keeping 1000"), 1);
+    EXPECT_EQ(QueueLength(), 1'000u);
 }
 
 TEST_F(EventService, NothingLeavesBeforeTheWorldTimeIsKnown) {
@@ -219,6 +358,7 @@ protected:
         Start();
     }
     static Json Queue() { return Stored("qvevents")["Events"]; }
+    static AbstractAnalytics& Backend() { return *PXSdk::Analytics->Backend(AnalyticNetwork::Plovex); }
     void AwaitDelivery() {
         ASSERT_TRUE(AwaitNetwork([] { return Queue().empty(); }));
     }
@@ -264,7 +404,8 @@ TEST_F(InstallTracker, RecordsWaitForTheReferrerAndOutliveRefusalsAndRestarts) {
 
     server.Answer("/track", 500);
     Library()["getReferrer"] = "late";
-    ASSERT_TRUE(AwaitNetwork([&] { return Away(0), server.Received("/track").size() >= 2; }));
+    Away(0);
+    ASSERT_TRUE(AwaitRetries([&] { return server.Received("/track").size() >= 2; }));
     EXPECT_EQ(Queue().size(), 4u);
 
     server.Answer("/track", 200);
@@ -272,6 +413,39 @@ TEST_F(InstallTracker, RecordsWaitForTheReferrerAndOutliveRefusalsAndRestarts) {
     AwaitDelivery();
     EXPECT_THAT(server.Received("/track"),
                 Contains(Field(&test::LoopbackServer::Request::body, Contains('$').Times(5))));
+}
+
+TEST_F(InstallTracker, PostsNothingWhenNothingWaitsOrWhileItLeavesAFailingTrackerAlone) {
+    Launch();
+    AwaitDelivery();
+    for (int pause = 0; pause < 3; ++pause) Away(1);
+    Settle();
+    EXPECT_EQ(server.Received("/track").size(), 1u);
+
+    server.Answer("/track", {.status = 503, .headers = RATE_LIMITED});
+    Backend().SendEvent("custom_event");
+    Away(1);
+    ASSERT_TRUE(AwaitNetwork([&] { return server.Received("/track").size() == 2; }));
+    for (int pause = 0; pause < 3; ++pause) Away(1);
+    Advance(60);
+    Settle();
+    EXPECT_EQ(server.Received("/track").size(), 2u);
+    EXPECT_EQ(Queue().size(), 1u);
+}
+
+TEST_F(InstallTracker, KeepsARecordAtOnceThatARunMakesAfterItsStart) {
+    Launch("");
+    Backend().SendEvent("custom_event");
+    Frames();
+    const test::TemporaryFolder killed;
+    std::filesystem::copy(dataFolder.Path(), killed.Path(), std::filesystem::copy_options::recursive);
+    options.application.dataFolder = killed.Path();
+    Launch("");
+    std::string names;
+    const Json queue = Queue();
+    for (const Json& record : queue) names += record["event_name"].get<std::string>() + " ";
+    EXPECT_EQ(names, "app_install referrer_received app_load custom_event app_load ");
+    run.reset();  // while its data folder is still there
 }
 
 }  // namespace

@@ -38,13 +38,31 @@ void SdkTest::Start(PXStructs::UserConsent consent, PXConfig config) {
     ASSERT_TRUE(AdvanceUntil(PXSdk::IsReady));
 }
 
-bool SdkTest::AwaitNetwork(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+namespace {
+
+bool Await(std::optional<engine::Engine>& run, const std::function<bool()>& condition, double frame,
+           std::chrono::milliseconds limit = std::chrono::seconds(30)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!condition() && std::chrono::steady_clock::now() < deadline) {
-        run->Tick(1e-6);
+        run->Tick(frame);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return condition();
+}
+
+}  // namespace
+
+bool SdkTest::AwaitNetwork(const std::function<bool()>& condition) {
+    return Await(run, condition, 1e-6);
+}
+
+bool SdkTest::AwaitRetries(const std::function<bool()>& condition) {
+    return Await(run, condition, FRAME);
+}
+
+void SdkTest::Settle() {
+    Await(
+        run, [] { return false; }, 1e-6, std::chrono::milliseconds(300));
 }
 
 int SdkTest::Logged(std::string_view text) const {

@@ -23,6 +23,11 @@ protected:
     void Start(px::PXStructs::UserConsent consent = px::PXStructs::UserConsent::Allowed, px::PXConfig config = {});
     /// Runs frames without letting the game's time pass much, while the network takes the real time it needs.
     bool AwaitNetwork(const std::function<bool()>& condition);
+    /// The same, while the game's clock runs a frame ahead for every millisecond, so that the clients' waits between
+    /// attempts pass.
+    bool AwaitRetries(const std::function<bool()>& condition);
+    /// Runs frames for a while as AwaitNetwork does, long enough for a loopback exchange and its consequences.
+    void Settle();
 
     /// How many lines of the log contain the text.
     int Logged(std::string_view text) const;

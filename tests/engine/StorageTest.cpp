@@ -34,11 +34,19 @@ TEST_F(StorageTest, PreferencesKeepTheirTypesAcrossARestart) {
     Preferences::SetInt("int", -3);
     Preferences::SetFloat("float", 2);
     Preferences::SetString("text", "Привет");
+    const std::pair<std::string, std::string> texts[] = {
+        {"\"quoted\" \\ \b\f\n\r\t\x01\x1f\x7f", "\"quoted\" \\ \b\f\n\r\t\x01\x1f\x7f"},
+        {"\xF0\x9F\x9A\xA2 \xE2\x82\xAC", "\xF0\x9F\x9A\xA2 \xE2\x82\xAC"},
+        {"cut \xE2\x82", "cut \xEF\xBF\xBD"},
+        {"\xC0\xAF\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+    };
+    for (const auto& [text, _] : texts) Preferences::SetString(text, text);
     Restart();
     EXPECT_EQ(Preferences::GetInt("int"), -3);
     EXPECT_EQ(Preferences::GetFloat("float"), 2);
     EXPECT_EQ(Preferences::GetString("text"), "Привет");
     EXPECT_EQ(Preferences::GetInt("text", 9), 9);
+    for (const auto& [text, kept] : texts) EXPECT_EQ(Preferences::GetString(kept), kept) << text;
 }
 
 TEST_F(StorageTest, EveryUnreadablePreferenceFileIsKept) {

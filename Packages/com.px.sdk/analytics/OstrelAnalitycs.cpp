@@ -1,5 +1,7 @@
 #include "Packages/com.px.sdk/analytics/OstrelAnalitycs.h"
 
+#include <numeric>
+
 #include "Packages/com.px.sdk.core.privacy/PXPrivacy.h"
 #include "Packages/com.px.sdk.core.utils/PXConstants.h"
 #include "Packages/com.px.sdk.core.utils/PXCrypto.h"
@@ -108,14 +110,39 @@ void OstrelAnalitycs::Load() {
         std::ranges::copy(stored->UserProperties, std::back_inserter(userProperties));
         PXLog::LogDebug("From cache loaded {0} properties.", userProperties.size());
     }
-    toSendQueue = records::FromJson<StoredQueue>(Preferences::GetString(QUEUE_KEY)).value_or(StoredQueue()).toSendQueue;
-    for (OstrelEvent& record : toSendQueue) record.status = OstrelEvent::QUEUED;
+    std::vector<OstrelEvent> stored =
+        records::FromJson<StoredQueue>(Preferences::GetString(QUEUE_KEY)).value_or(StoredQueue()).toSendQueue;
+    toSendQueue.assign(std::make_move_iterator(stored.begin()), std::make_move_iterator(stored.end()));
     PXLog::LogInfo("From cache loaded {0} events.", toSendQueue.size());
+    DropOldest();
+    for (OstrelEvent& record : toSendQueue) {
+        record.status = OstrelEvent::QUEUED;
+        KeepText(record);
+    }
 }
 
 void OstrelAnalitycs::Save() const {
     Preferences::SetString(PROPERTIES_KEY, records::ToJson(StoredProperties{userProperties}));
-    Preferences::SetString(QUEUE_KEY, records::ToJson(StoredQueue{toSendQueue}));
+    // As records::ToJson would write the queue, from the texts of its records, which hardly ever change.
+    std::string queue = R"({"toSendQueue":[)";
+    queue.reserve(
+        std::accumulate(toSendQueue.begin(), toSendQueue.end(), queue.size() + 2,
+                        [](std::size_t sum, const OstrelEvent& record) { return sum + record.stored.size() + 1; }));
+    for (const OstrelEvent& record : toSendQueue) (queue += record.stored) += ',';
+    if (!toSendQueue.empty()) queue.pop_back();
+    Preferences::SetString(QUEUE_KEY, std::move(queue += "]}"));
+}
+
+void OstrelAnalitycs::KeepText(OstrelEvent& record) {
+    record.stored.clear();
+    record.stored = records::ToJson(record);
+}
+
+void OstrelAnalitycs::DropOldest() {
+    if (toSendQueue.size() <= MOST_QUEUED) return;
+    const std::size_t dropped = toSendQueue.size() - MOST_QUEUED;
+    toSendQueue.erase(toSendQueue.begin(), toSendQueue.begin() + std::ptrdiff_t(dropped));
+    PXLog::LogInfo("Dropped the {} oldest events, keeping {}", dropped, MOST_QUEUED);
 }
 
 void OstrelAnalitycs::RequestInstallTime() {
@@ -125,7 +152,9 @@ void OstrelAnalitycs::RequestInstallTime() {
 
 void OstrelAnalitycs::OnWorldTime(const WWWLoaderResult& result) {
     const auto reply = result.IsSuccess() ? records::FromJson<WorldTimeApiResponse>(result.Result) : std::nullopt;
-    if (!reply || reply->unixtime <= 0) return PXExecutor::Execute([this] { RequestInstallTime(); }, WORLD_TIME_RETRY);
+    if (!reply || reply->unixtime <= 0) {
+        return PXExecutor::Execute([this] { RequestInstallTime(); }, std::max(WORLD_TIME_RETRY, result.RetryAfter));
+    }
     Preferences::SetString(WORLD_INSTALL_TIME_KEY, std::to_string(reply->unixtime));
     Flush();
 }
@@ -208,7 +237,9 @@ OstrelEvent OstrelAnalitycs::BuildRevenue(const std::string& name, double revenu
 
 void OstrelAnalitycs::Add(OstrelEvent record) {
     PXLog::LogInfo("Ostrel event: {}", record.event_name);
+    KeepText(record);
     toSendQueue.push_back(std::move(record));
+    DropOldest();
     Flush();
 }
 
@@ -224,20 +255,23 @@ void OstrelAnalitycs::OnPause(bool status) {
 void OstrelAnalitycs::Flush() {
     const bool hasReferrer = !PXUser::Referrer().empty();
     if (hasReferrer) StoreAndroidInstallTime();
-    if (hasReferrer && CanSend()) {
-        for (OstrelEvent& record : toSendQueue) {
-            if (record.status != OstrelEvent::QUEUED) continue;
-            record.status = OstrelEvent::IN_FLIGHT;
-            Address(record);
-            Post(record, Attempt::First);
-        }
-    }
+    if (hasReferrer && CanSend()) PostNext();
     Save();
 }
 
 bool OstrelAnalitycs::CanSend() const {
     return Preferences::HasKey(WORLD_INSTALL_TIME_KEY) && !cachedUuid->empty() &&
            (!collectPersonalData || *cachedAdvId);
+}
+
+void OstrelAnalitycs::PostNext() {
+    // One record at a time, in the order they were made; the next goes once this one is through.
+    if (_isPosting || _backoff.IsWaiting()) return;
+    const auto next = std::ranges::find(toSendQueue, OstrelEvent::QUEUED, &OstrelEvent::status);
+    if (next == toSendQueue.end()) return;
+    next->status = OstrelEvent::IN_FLIGHT;
+    Address(*next);
+    Post(*next, Attempt::First);
 }
 
 void OstrelAnalitycs::Address(OstrelEvent& record) const {
@@ -256,26 +290,50 @@ void OstrelAnalitycs::Post(OstrelEvent& record, Attempt attempt) {
     record.install_time = Preferences::GetString(ANDROID_INSTALL_TIME_KEY, record.first_launch_time);
     record.event_upload_time = markers::UnixSeconds();
     record.event_time = std::min(record.event_time, record.event_upload_time);
+    KeepText(record);
 
     const std::string hash =
         PXCrypto::GetSHA256(std::to_string(record.event_upload_time) + Settings->eventSalt + record.euid);
-    const PXLoader::Form form{{"event", records::ToJson(record)}, {"hash", hash}};
+    const PXLoader::Form form{{"event", record.stored}, {"hash", hash}};
+    _isPosting = true;
     PXLoader::Load(serverUrl, REQUEST_TIMEOUT, std::bind_front(&OstrelAnalitycs::OnPosted, this, record.euid, attempt),
                    form);
 }
 
 void OstrelAnalitycs::OnPosted(const std::string& euid, Attempt attempt, const WWWLoaderResult& result) {
+    _isPosting = false;
     const auto record = std::ranges::find(toSendQueue, euid, &OstrelEvent::euid);
-    if (record == toSendQueue.end()) return;
     if (result.IsSuccess()) {
+        _backoff.Succeeded();
         // A reply may quote the record in any encoding, so that of a purchase is not logged at all.
-        if (record->validation_data.empty()) PXLog::LogDebug("{}", result.Result);
-        toSendQueue.erase(record);
-        return Save();
+        if (record != toSendQueue.end() && record->validation_data.empty())
+            PXLog::LogDebug("{}", text::Excerpt(result.Result));
+        if (record != toSendQueue.end()) toSendQueue.erase(record);
+        return Flush();
     }
-    if (attempt == Attempt::First) return Post(*record, Attempt::Second);
+    if (record == toSendQueue.end()) {
+        // Dropped from a full queue while it was in the air.
+        _backoff.Failed(result.RetryAfter, [this] { Flush(); });
+        return;
+    }
+    if (attempt == Attempt::First) {
+        _isPosting = true;
+        _backoff.Failed(result.RetryAfter, [this, euid] { PostAgain(euid); });
+        return;
+    }
     PXLog::LogInfo("Unable to send {} / {}, cache it: {}", record->event_name, euid, result.Result);
     record->status = OstrelEvent::QUEUED;
+    KeepText(*record);
+    Save();
+    _backoff.Failed(result.RetryAfter, [this] { Flush(); });
+}
+
+void OstrelAnalitycs::PostAgain(const std::string& euid) {
+    _isPosting = false;
+    const auto record = std::ranges::find(toSendQueue, euid, &OstrelEvent::euid);
+    if (record == toSendQueue.end()) return Flush();
+    Post(*record, Attempt::Second);
+    Save();
 }
 
 }  // namespace px

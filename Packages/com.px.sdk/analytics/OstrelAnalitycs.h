@@ -1,10 +1,12 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <vector>
 
 #include "Packages/com.px.sdk.core.utils/PXText.h"
 #include "Packages/com.px.sdk/analytics/AbstractAnalytics.h"
+#include "Packages/com.px.sdk/analytics/Backoff.h"
 #include "Packages/com.px.sdk/analytics/OstrelEvent.h"
 #include "engine/base/RunLocal.h"
 
@@ -13,10 +15,13 @@ namespace px {
 struct WWWLoaderResult;
 
 /// Reports to the publisher's event service. Records wait in a stored queue until the referrer, the install time
-/// and the user's id are known, and leave it only once the service has taken them: delivery is at least once.
+/// and the user's id are known, and leave it only once the service has taken them: delivery is at least once. They
+/// are posted one at a time, in order, and after a failure only once the service has been left alone for a while.
 class OstrelAnalitycs : public AbstractAnalyticsWithImpressionLevel {
 public:
     static constexpr const char* LibVersion = "0.5";
+    /// Beyond it the oldest records are dropped.
+    static constexpr std::size_t MOST_QUEUED = 1'000;
 
     using AbstractAnalytics::SendEvent;
 
@@ -48,6 +53,8 @@ private:
 
     void Load();
     void Save() const;
+    static void KeepText(OstrelEvent& record);
+    void DropOldest();
     void RequestInstallTime();
     void OnWorldTime(const WWWLoaderResult& result);
     void CacheIds();
@@ -58,9 +65,11 @@ private:
 
     void Flush();
     bool CanSend() const;
+    void PostNext();
     void Address(OstrelEvent& record) const;
     void Post(OstrelEvent& record, Attempt attempt);
     void OnPosted(const std::string& euid, Attempt attempt, const WWWLoaderResult& result);
+    void PostAgain(const std::string& euid);
 
     static inline engine::RunLocal<std::string> sessionGuid{[] { return text::NewGuid(); }};
     static inline engine::RunLocal<std::string> cachedUuid;
@@ -68,12 +77,16 @@ private:
     static inline engine::RunLocal<Properties> impressionEventDataParameters;
 
     std::string serverUrl;
-    std::vector<OstrelEvent> toSendQueue;
+    /// Oldest first.
+    std::deque<OstrelEvent> toSendQueue;
     std::vector<Tuple> userProperties;
     bool isInited = false;
     bool collectPersonalData = false;
     bool attStatus = false;
     double lastInGameSavedGameTime = 0;
+    /// A record is in the air, or waits for its second attempt.
+    bool _isPosting = false;
+    Backoff _backoff;
 };
 
 }  // namespace px

@@ -51,6 +51,8 @@ struct OstrelEvent {
     std::string device_carrier;
     std::string event_properties;
     std::string user_properties;
+    /// The record's JSON text as it was last saved, kept in memory only: a long queue is saved by joining these.
+    std::string stored;
 
     void Fields(auto&& field) {
         field("status", status);

@@ -1,5 +1,7 @@
 #include "Packages/com.px.sdk/analytics/PlovexAnalytics.h"
 
+#include <numeric>
+
 #include "Packages/com.px.sdk.core.utils/PXIdentifiers.h"
 #include "Packages/com.px.sdk.core.utils/PXLoader.h"
 #include "Packages/com.px.sdk.core.utils/PXLog.h"
@@ -56,10 +58,27 @@ void PlovexAnalytics::Init() {
 void PlovexAnalytics::Load() {
     events = records::FromJson<PlovexEvents>(Preferences::GetString(EVENTS_KEY)).value_or(PlovexEvents());
     PXLog::LogDebug("Plovex Analytics loaded {0} events from cache", events.Events.size());
+    DropOldest();
+    for (PlovexEvent& record : events.Events) record.stored = records::ToJson(record);
 }
 
 void PlovexAnalytics::Save() const {
-    Preferences::SetString(EVENTS_KEY, records::ToJson(events));
+    // As records::ToJson would write the list, from the texts of its records, which never change.
+    std::string list = R"({"Events":[)";
+    list.reserve(
+        std::accumulate(events.Events.begin(), events.Events.end(), list.size() + 2,
+                        [](std::size_t sum, const PlovexEvent& record) { return sum + record.stored.size() + 1; }));
+    for (const PlovexEvent& record : events.Events) (list += record.stored) += ',';
+    if (!events.Events.empty()) list.pop_back();
+    Preferences::SetString(EVENTS_KEY, std::move(list += "]}"));
+}
+
+void PlovexAnalytics::DropOldest() {
+    auto& list = events.Events;
+    if (list.size() <= MOST_QUEUED) return;
+    const std::size_t dropped = list.size() - MOST_QUEUED;
+    list.erase(list.begin(), list.begin() + std::ptrdiff_t(dropped));
+    PXLog::LogInfo("Dropped the {} oldest install tracker events, keeping {}", dropped, MOST_QUEUED);
 }
 
 void PlovexAnalytics::SendEvent(const std::string& name, const Properties&) {
@@ -68,7 +87,11 @@ void PlovexAnalytics::SendEvent(const std::string& name, const Properties&) {
     record.event_details.timestamp =
         std::chrono::floor<std::chrono::milliseconds>(Time::UtcNow()).time_since_epoch().count();
     if (name == NameOf(PlovexEventName::referrer_received)) record.event_details.referrer = PXUser::Referrer();
+    record.stored = records::ToJson(record);
     events.Events.push_back(std::move(record));
+    DropOldest();
+    // Kept at once, so that a kill before the next pause loses nothing.
+    Save();
 }
 
 void PlovexAnalytics::OnPause(bool status) {
@@ -77,18 +100,25 @@ void PlovexAnalytics::OnPause(bool status) {
 
 void PlovexAnalytics::Flush() {
     Save();
-    if (PXUser::Referrer().empty() || std::ranges::any_of(events.Events, IsInFlight)) return;
+    if (PXUser::Referrer().empty() || events.Events.empty() || _backoff.IsWaiting() ||
+        std::ranges::any_of(events.Events, IsInFlight))
+        return;
     std::string body;
     for (PlovexEvent& record : events.Events) {
         record.Status = PlovexEvent::IN_FLIGHT;
-        body += Base64(records::ToJson(record)) + "$";
+        body += Base64(record.stored) + "$";
     }
     PXLoader::Load(serverUrl, REQUEST_TIMEOUT, std::bind_front(&PlovexAnalytics::OnPosted, this), {}, {},
                    std::move(body), Headers());
 }
 
 void PlovexAnalytics::OnPosted(const WWWLoaderResult& result) {
-    if (result.IsSuccess()) std::erase_if(events.Events, IsInFlight);
+    if (result.IsSuccess()) {
+        _backoff.Succeeded();
+        std::erase_if(events.Events, IsInFlight);
+    } else {
+        _backoff.Failed(result.RetryAfter, [this] { Flush(); });
+    }
     for (PlovexEvent& record : events.Events) record.Status = PlovexEvent::WAITING;
     Save();
 }

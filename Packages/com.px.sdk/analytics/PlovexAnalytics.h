@@ -2,6 +2,7 @@
 
 #include "Packages/com.px.sdk.core.utils/PXText.h"
 #include "Packages/com.px.sdk/analytics/AbstractAnalytics.h"
+#include "Packages/com.px.sdk/analytics/Backoff.h"
 #include "Packages/com.px.sdk/analytics/PlovexEvent.h"
 
 namespace px {
@@ -9,20 +10,25 @@ namespace px {
 struct WWWLoaderResult;
 
 /// Reports installs and launches to the publisher's install tracker: all stored records in one request, at the
-/// start and at every pause, once the install referrer is known. Delivery is at least once.
+/// start and at every pause, once the install referrer is known. Delivery is at least once. After a failure the
+/// tracker is left alone for a while, and then tried again.
 class PlovexAnalytics : public AbstractAnalytics {
 public:
     using AbstractAnalytics::SendEvent;
 
+    /// Beyond it the oldest records are dropped.
+    static constexpr std::size_t MOST_QUEUED = 1'000;
+
     PXStructs::AnalyticNetwork GetType() const override { return PXStructs::AnalyticNetwork::Plovex; }
     void Init() override;
-    /// The tracker takes no properties. The record waits for the next pause.
+    /// The tracker takes no properties. The record is stored at once, and waits for the next pause.
     void SendEvent(const std::string& name, const Properties& properties) override;
     void OnPause(bool status) override;
 
 private:
     void Load();
     void Save() const;
+    void DropOldest();
     void Flush();
     void OnPosted(const WWWLoaderResult& result);
 
@@ -30,6 +36,7 @@ private:
     PlovexEvents events;
     std::string _sessionId = text::NewGuid();
     int _versionCode = 0;
+    Backoff _backoff;
 };
 
 }  // namespace px

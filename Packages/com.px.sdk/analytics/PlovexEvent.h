@@ -37,6 +37,8 @@ struct PlovexEvent {
     std::string session_id;
     /// Kept in memory only.
     int Status = WAITING;
+    /// The record's JSON text, kept in memory only: a long list is saved by joining these.
+    std::string stored;
 
     void Fields(auto&& field) {
         field("v", v);
