@@ -96,8 +96,8 @@ TEST_F(GameSaverTest, EveryUnreadableSaveIsKeptAsideWithItsReasonAndTheGameStart
     for (const auto& entry : fs::directory_iterator(SavePath().parent_path())) {
         if (entry != SavePath()) kept.push_back(*files::Read(entry));
     }
-    std::vector<std::string> texts;
-    for (const Case& each : broken) texts.push_back(each.text);
+    std::vector<std::string> texts(broken.size());
+    std::ranges::transform(broken, texts.begin(), &Case::text);
     EXPECT_THAT(kept, testing::UnorderedElementsAreArray(texts));
 }
 
