@@ -145,9 +145,10 @@ void GameSaverGeneric<TSave, TProfile>::SavesDeleted() {
     Cached().s_save.reset();
     for (auto& [name, profile] : Cached().s_profiles) {
         profile.reset();
-        WriteProfile(name);
+        SaveProfile(name);
     }
-    WriteSave();
+    // Read again, a file that is gone gives a new record, which is written at once.
+    SaveChanged();
 }
 
 }  // namespace Calvir::GameSaver

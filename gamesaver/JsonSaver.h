@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/RunLocal.h"
 #include "gamesaver/RecordJson.h"
@@ -26,18 +27,23 @@ public:
         WriteText(PathOf(directory, fileName), record ? ToJson(*record) : std::string());
     }
 
-    /// Nothing when the file is missing or empty, or when it makes no sense, in which case it is set aside.
+    /// Nothing when the file is missing, or when it cannot be read or makes no sense, in which case it is set aside.
+    /// A field that cannot be read keeps its default, and the file as it was is kept beside it.
     template <Record T>
     static std::optional<T> LoadJson(const std::filesystem::path& directory, const std::string& fileName) {
         const std::filesystem::path path = PathOf(directory, fileName);
-        const std::string text = ReadText(path);
-        if (text.empty()) return std::nullopt;
+        const std::optional<Document> document = ReadDocument(path);
+        if (!document) return std::nullopt;
+        T record;
+        std::vector<JsonReader::Problem> unreadable;
         try {
-            return FromJson<T>(text);
+            JsonReader(&unreadable).ReadRecord(document->json, record);
         } catch (const nlohmann::json::exception&) {
-            Reject(path);
+            Reject(path, "it holds no record");
             return std::nullopt;
         }
+        if (!unreadable.empty()) KeepOriginal(path, document->bytes, unreadable);
+        return record;
     }
 
     static void CheckOrCreateDirectory(const std::filesystem::path& directory) {
@@ -47,9 +53,17 @@ public:
     static std::string EncryptOrDecrypt(std::string_view text, int key);
 
 private:
-    static std::string ReadText(const std::filesystem::path& path);
+    /// A file's text as JSON, and its bytes as they were.
+    struct Document {
+        nlohmann::json json;
+        std::string bytes;
+    };
+
+    static std::optional<Document> ReadDocument(const std::filesystem::path& path);
     static void WriteText(const std::filesystem::path& path, std::string text);
-    static void Reject(const std::filesystem::path& path);
+    static void Reject(const std::filesystem::path& path, std::string_view reason);
+    static void KeepOriginal(const std::filesystem::path& path, std::string_view bytes,
+                             const std::vector<JsonReader::Problem>& unreadable);
 };
 
 }  // namespace Calvir::GameSaver

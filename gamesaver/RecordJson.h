@@ -6,7 +6,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "gamesaver/SavedFields.h"
@@ -87,34 +89,95 @@ private:
 };
 
 /// Reads over a record's defaults: a missing key or a null leaves its field alone, and an unknown key is ignored.
-/// A number beyond its field's range is clamped. A value of the wrong type throws.
-struct JsonReader {
+/// A number beyond its field's range is clamped. A value of the wrong type leaves its field alone too, and is
+/// named in `Unreadable`; without that list it throws, as a text that is not such a record does.
+class JsonReader {
+public:
     using Json = nlohmann::json;
 
-    static void Read(const Json& json, bool& value) { json.get_to(value); }
-    static void Read(const Json& json, int& value);
-    static void Read(const Json& json, float& value);
-    static void Read(const Json& json, std::string& value) { json.get_to(value); }
+    /// Each field that was not read as it stands in the text, by its path, with what became of it.
+    struct Problem {
+        std::string field;
+        std::string outcome;
+    };
+
+    explicit JsonReader(std::vector<Problem>* unreadable = nullptr) : _unreadable(unreadable) {}
+
+    template <Record T>
+    void ReadRecord(const Json& json, T& record) {
+        if (!json.is_object()) throw Json::type_error::create(302, "the text holds no record", &json);
+        ReadMembers(json, record);
+    }
+
+private:
+    static bool Fits(const Json& json, const bool&) { return json.is_boolean(); }
+    static bool Fits(const Json& json, const int&) { return json.is_number(); }
+    static bool Fits(const Json& json, const float&) { return json.is_number(); }
+    static bool Fits(const Json& json, const std::string&) { return json.is_string(); }
+    template <List T>
+    static bool Fits(const Json& json, const T&) {
+        return json.is_array();
+    }
+    template <Record T>
+    static bool Fits(const Json& json, const T&) {
+        return json.is_object();
+    }
+
+    /// The value of a field, which stands at `_path`.
+    template <class T>
+    void ReadValue(const Json& json, T& value) {
+        if (Fits(json, value)) return Read(json, value);
+        Report(fmt::format("holds {} and is left at its default", json.type_name()));
+    }
+
+    void Read(const Json& json, bool& value) { value = json.get<bool>(); }
+    void Read(const Json& json, int& value);
+    void Read(const Json& json, float& value);
+    void Read(const Json& json, std::string& value) { value = json.get<std::string>(); }
 
     template <List T>
-    static void Read(const Json& json, T& list) {
+    void Read(const Json& json, T& list) {
         list.clear();
+        const std::size_t length = _path.size();
         for (const Json& element : json.get_ref<const Json::array_t&>()) {
             typename T::value_type item{};
-            if (!element.is_null()) Read(element, item);
+            _path += fmt::format("[{}]", list.size());
+            if (!element.is_null()) ReadValue(element, item);
+            _path.resize(length);
             list.push_back(std::move(item));
         }
     }
 
     template <Record T>
-    static void Read(const Json& json, T& record) {
+    void Read(const Json& json, T& record) {
+        ReadMembers(json, record);
+    }
+
+    template <Record T>
+    void ReadMembers(const Json& json, T& record) {
         const auto& members = json.get_ref<const Json::object_t&>();
+        const std::size_t length = _path.size();
         ForEachField(record, [&](std::string_view name, auto& field) {
             const auto member = members.find(name);
-            if (member != members.end() && !member->second.is_null()) Read(member->second, field);
+            if (member == members.end() || member->second.is_null()) return;
+            if (length > 0) _path += '.';
+            _path += name;
+            ReadValue(member->second, field);
+            _path.resize(length);
         });
     }
+
+    template <class Number>
+    Number Clamped(const Json& json);
+    void Report(std::string outcome);
+
+    std::vector<Problem>* _unreadable;
+    std::string _path;
 };
+
+/// Writes numbers that no double holds, such as 1e400, as the largest that one does, so that they read as numbers
+/// beyond their fields' range and not as a text that makes no sense.
+std::string WithNumbersInRange(std::string_view text);
 
 template <Record T>
 std::string ToJson(const T& record) {
@@ -127,7 +190,7 @@ std::string ToJson(const T& record) {
 template <Record T>
 T FromJson(std::string_view text) {
     T record;
-    JsonReader::Read(nlohmann::json::parse(text), record);
+    JsonReader().ReadRecord(nlohmann::json::parse(text), record);
     return record;
 }
 

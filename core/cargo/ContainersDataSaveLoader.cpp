@@ -25,12 +25,13 @@ Int3 SavedSize(const ContainersSaveData& data) {
     return glm::clamp(Int3(values[0], values[1], values[2]), Int3(0), ContainersManager::MAX_SIZE);
 }
 
-/// A container whose slot is not there any more takes another one.
-void Stow(int savedValue, ContainerPlaceholder* slot) {
-    const std::optional<ContainerTypes> type = SavedContainerType(savedValue);
-    if (!type) return;
-    Container& container = ContainersBuffer::GetContainer(*type);
-    if (!slot || !slot->PlaceObject(container)) container.OnRefused(slot);
+/// Puts a saved container into its slot. False when the slot is not there any more or will not take it.
+bool Stow(ContainerTypes type, ContainerPlaceholder* slot) {
+    if (!slot || !slot->Object().IsActive() || !slot->CanPlaceObject()) return false;
+    Container& container = ContainersBuffer::GetContainer(type);
+    if (slot->PlaceObject(container)) return true;
+    container.Remove();
+    return false;
 }
 
 }  // namespace
@@ -63,7 +64,9 @@ Routine ContainersDataSaveLoader::Restore() {
     co_await Until([this] { return _unit->ContainerManager().IsInitialized; });
     if (const ContainersSaveData& data = GameSaver::Save().ContainersData; data.HasData) {
         RestoreHold(data);
-        Stow(data.SpecialContainerID, _unit->SpecialCargoManager().SpecialSlot());
+        if (const auto special = SavedContainerType(data.SpecialContainerID)) {
+            Stow(*special, _unit->SpecialCargoManager().SpecialSlot());
+        }
     }
     _isLoaded = true;
     GameSaver::OnBeforeSavingSave->Add(this, &ContainersDataSaveLoader::FillIn);
@@ -75,15 +78,27 @@ Routine ContainersDataSaveLoader::Restore() {
 }
 
 void ContainersDataSaveLoader::RestoreHold(const ContainersSaveData& data) {
+    ContainersManager& hold = _unit->ContainerManager();
     const Int3 size = SavedSize(data);
-    for (int number = 0; number < size.x * size.y * size.z; ++number) {
+    const int layoutCount = size.x * size.y * size.z;
+    for (int number = int(std::ssize(data.ContainerTypes)); number < layoutCount; ++number) {
         const Int3 at = NthSlotIndex(number, size);
-        if (number < std::ssize(data.ContainerTypes)) {
-            Stow(data.ContainerTypes[std::size_t(number)], _unit->ContainerManager().PlaceholderAt(at));
-        } else {
-            Log::Info("{} + {} * {} + {} * {} * {} = {} is out", at.x, at.z, size.x, at.y, size.z, size.x, number);
-        }
+        Log::Info("{} + {} * {} + {} * {} * {} = {} is out", at.x, at.z, size.x, at.y, size.z, size.x, number);
     }
+    // First every container that finds its place, then the others wherever there is room, so that none of them
+    // takes the place of one that comes later.
+    std::vector<ContainerTypes> placeless;
+    for (int number = 0; number < std::ssize(data.ContainerTypes); ++number) {
+        const std::optional<ContainerTypes> type = SavedContainerType(data.ContainerTypes[std::size_t(number)]);
+        if (!type) continue;
+        ContainerPlaceholder* slot = number < layoutCount ? hold.PlaceholderAt(NthSlotIndex(number, size)) : nullptr;
+        if (!Stow(*type, slot)) placeless.push_back(*type);
+    }
+    int dropped = 0;
+    for (const ContainerTypes type : placeless) {
+        if (!hold.HasEmptyPlaces() || !Stow(type, hold.GetEmptyPlace())) ++dropped;
+    }
+    if (dropped > 0) Log::Warning("{} saved containers do not fit in the hold and are left behind", dropped);
 }
 
 }  // namespace game

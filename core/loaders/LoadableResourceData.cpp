@@ -38,7 +38,7 @@ std::vector<int> PaidCounts(const Price& price) {
 
 void RestorePaidCounts(const Price& price, const std::vector<int>& counts) {
     for (std::size_t i = 0; i < std::min(price.size(), counts.size()); ++i) {
-        price[i]->ForceSetCurrentCount(std::max(counts[i], 0));
+        price[i]->ForceSetCurrentCount(std::clamp(counts[i], 0, std::max(price[i]->TargetCount, 0)));
     }
 }
 

@@ -46,7 +46,8 @@ bool IsPaid(const Price& price);
 Price UnpaidLines(const Price& price);
 /// What has been paid of each line, as it is saved.
 std::vector<int> PaidCounts(const Price& price);
-/// The inverse of PaidCounts. Lines without a count keep theirs, and counts without a line are ignored.
+/// The inverse of PaidCounts, each count within its line's target. Lines without a count keep theirs, and counts
+/// without a line are ignored.
 void RestorePaidCounts(const Price& price, const std::vector<int>& counts);
 /// Only a payment completes a purchase, so a restored price that is covered already asks for its last unit again.
 void LeaveSomethingToPay(const Price& price);

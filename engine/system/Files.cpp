@@ -1,6 +1,7 @@
 #include "engine/system/Files.h"
 
 #include <array>
+#include <cstdlib>
 #include <set>
 #include <system_error>
 
@@ -19,7 +20,6 @@ namespace fs = std::filesystem;
 struct Ledger {
     std::set<std::string> unsynced;
     std::set<std::string> failing;
-    std::set<std::string> notToOverwrite;
 };
 
 RunLocal<Ledger> ledger;
@@ -43,7 +43,6 @@ std::error_code WriteNew(const std::string& path, std::string_view bytes) {
 }
 
 std::error_code Replace(const fs::path& path, std::string_view bytes) {
-    if (ledger->notToOverwrite.contains(path.native())) return std::make_error_code(std::errc::file_exists);
     const std::string temporary = path.native() + ".tmp";
     std::error_code error = WriteNew(temporary, bytes);
     if (error == std::errc::no_such_file_or_directory && fs::create_directories(path.parent_path(), error)) {
@@ -56,6 +55,15 @@ std::error_code Replace(const fs::path& path, std::string_view bytes) {
 
 void Sync(const fs::path& path) {
     if (const FileDescriptor file(path, O_RDONLY); file) ::fsync(file.Get());
+}
+
+/// The first of `path`.unreadable, `path`.unreadable-2, ... that is not taken.
+fs::path FreeAsideName(const fs::path& path) {
+    std::error_code error;
+    fs::path aside = path.native() + ".unreadable";
+    for (int n = 2; fs::exists(fs::symlink_status(aside, error)); ++n)
+        aside = fmt::format("{}.unreadable-{}", path.native(), n);
+    return aside;
 }
 
 }  // namespace
@@ -99,13 +107,49 @@ void SyncWritten() {
     }
 }
 
-void SetAside(const fs::path& path) {
+void SetAside(const fs::path& path, std::string_view reason) {
+    const fs::path aside = FreeAsideName(path);
     std::error_code error;
-    fs::path aside = path.native() + ".unreadable";
-    for (int n = 2; fs::exists(aside, error); ++n) aside = fmt::format("{}.unreadable-{}", path.native(), n);
     fs::rename(path, aside, error);
-    if (error) ledger->notToOverwrite.insert(path.native());
-    Log::Warning("{} cannot be read and is kept as {}", path.native(), (error ? path : aside).filename().native());
+    if (error) {
+        StopAtOnce(
+            fmt::format("{} cannot be read ({}) nor be set aside ({}), and the game stops so as not to write "
+                        "over it",
+                        path.native(), reason, error.message()));
+    }
+    Log::Error("{} cannot be read ({}) and is kept as {}", path.native(), reason, aside.filename().native());
+}
+
+void KeepCopy(const fs::path& path, std::string_view bytes) {
+    const fs::path copy = FreeAsideName(path);
+    if (const std::error_code error = Replace(copy, bytes)) {
+        StopAtOnce(
+            fmt::format("{} was not read whole, and cannot be copied to {} ({}), so the game stops so as not "
+                        "to write over it",
+                        path.native(), copy.filename().native(), error.message()));
+    }
+    ledger->unsynced.insert(copy.native());
+    Log::Warning("{} was not read whole, and is kept as it was in {}", path.native(), copy.filename().native());
+}
+
+std::optional<std::string> ReadOrSetAside(const fs::path& path) {
+    std::optional<std::string> bytes;
+    try {
+        bytes = Read(path);
+    } catch (const fs::filesystem_error& error) {
+        SetAside(path, error.code().message());
+        return std::nullopt;
+    }
+    if (bytes && bytes->empty()) {
+        SetAside(path, "it is empty");
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+void StopAtOnce(const std::string& reason) {
+    Log::Error("{}", reason);
+    std::_Exit(EXIT_FAILURE);
 }
 
 }  // namespace engine::files

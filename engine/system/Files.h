@@ -18,8 +18,18 @@ bool Write(const std::filesystem::path& path, std::string_view bytes);
 /// Makes what has been written since the last call survive a power cut.
 void SyncWritten();
 
-/// Renames an unreadable file to a name that is still free, so that nothing overwrites it.
-/// If that fails, Write refuses the file for the rest of the run.
-void SetAside(const std::filesystem::path& path);
+/// Renames an unreadable file to a name that is still free, so that nothing overwrites it, and logs the file and
+/// `reason` in one line. If it cannot be renamed either, the process stops at once, having written nothing over it.
+void SetAside(const std::filesystem::path& path, std::string_view reason);
+/// Keeps `bytes`, which were read from `path`, under a name that is still free, before anything is written over a
+/// file that was not read whole. If that cannot be done, the process stops at once.
+void KeepCopy(const std::filesystem::path& path, std::string_view bytes);
+/// The bytes of a file that is read whole, as Read does, but a file that is there and cannot be read, or is empty,
+/// is set aside and gives nothing.
+std::optional<std::string> ReadOrSetAside(const std::filesystem::path& path);
+
+/// Ends the process with a failure status, after logging why, and writes nothing more: for when going on would
+/// write over what cannot be kept.
+[[noreturn]] void StopAtOnce(const std::string& reason);
 
 }  // namespace engine::files

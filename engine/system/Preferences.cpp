@@ -28,22 +28,20 @@ struct Store {
     bool hasChanged = false;
 
     Store() {
-        if (Load()) return;
-        Log::Error("The preferences cannot be read");
-        files::SetAside(path);
-    }
-
-    bool Load() try {
-        const auto text = files::Read(path);
-        if (!text) return true;
-        Json stored = Json::parse(*text);
-        if (!stored.is_object()) return false;
-        for (auto& [key, value] : stored.items()) {
-            if (value.is_primitive()) values[key] = std::move(value);
+        const auto text = files::ReadOrSetAside(path);
+        if (!text) return;
+        try {
+            Json stored = Json::parse(*text);
+            if (!stored.is_object()) {
+                files::SetAside(path, "it holds no object");
+                return;
+            }
+            for (auto& [key, value] : stored.items()) {
+                if (value.is_primitive()) values[key] = std::move(value);
+            }
+        } catch (const Json::exception& error) {
+            files::SetAside(path, fmt::format("it does not parse: {}", error.what()));
         }
-        return true;
-    } catch (const std::exception&) {
-        return false;
     }
 
     const Json& At(const std::string& key) const {

@@ -56,10 +56,27 @@ TEST_F(CargoSavingTest, WhatIsSoundInADamagedRecordIsRestored) {
     EXPECT_THAT(log, testing::Contains("0 + 6 * 1 + 0 * 7 * 1 = 6 is out"));
 }
 
-TEST_F(CargoSavingTest, AnAbsurdSizeRestoresNothing) {
-    GameSaver::Save().ContainersData = {true, {std::numeric_limits<int>::max(), -1}, {1}};
+TEST_F(CargoSavingTest, ContainersWithoutTheirPlacesTakeFreeOnesAndOnlyWhatDoesNotFitIsLeft) {
     Launch();
-    EXPECT_FALSE(Hold().HasContainers());
+    const int places = Hold().PlacesCount();
+    const std::vector<int> full(std::size_t(places), 2);
+    const struct {
+        std::vector<int> size, types;
+        int kept;
+    } cases[]{{{std::numeric_limits<int>::max(), -1}, {1}, 1},
+              {{}, full, places},
+              {{3, Hold().Height(), Hold().Length()}, full, places},
+              {{3, 10, 20}, std::vector(600, 3), places}};
+    for (const auto& [size, types, kept] : cases) {
+        Restart();
+        AddPools();
+        GameSaver::Save().ContainersData = {true, size, types};
+        Launch();
+        EXPECT_EQ(Hold().ContainersTotalCount(), kept) << types.size();
+        EXPECT_EQ(ContainersInSight(), kept) << types.size();
+    }
+    EXPECT_THAT(log, testing::Contains(
+                         fmt::format("{} saved containers do not fit in the hold and are left behind", 600 - places)));
 }
 
 TEST_F(CargoSavingTest, ASpecialBuyZoneShowsOnlyBetweenItsTwoSteps) {

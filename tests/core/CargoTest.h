@@ -65,13 +65,14 @@ protected:
 
     engine::Ref<game::PlayerUnit> ship;
 
-private:
     static void AddPools() {
         Spawn([](engine::SceneObject& managers) {
             content::AddContainerPool(managers);
             content::AddCurrencyPool(managers);
         });
     }
+
+private:
     static content::UpgradeTable Upgrades() {
         return {.rows = 4,
                 .layers = 1,

@@ -49,17 +49,31 @@ TEST_F(StorageTest, PreferencesKeepTheirTypesAcrossARestart) {
     for (const auto& [text, kept] : texts) EXPECT_EQ(Preferences::GetString(kept), kept) << text;
 }
 
-TEST_F(StorageTest, EveryUnreadablePreferenceFileIsKept) {
+TEST_F(StorageTest, EveryUnreadablePreferenceFileIsKeptAndReportedWithItsReason) {
     const auto path = dataFolder.Path() / Preferences::FILE_NAME;
-    for (const char* damaged : {R"({"cut":)", "[1]"}) {
-        files::Write(path, damaged);
+    const std::pair<const char*, const char*> damages[]{{R"({"cut":)", "(it does not parse: "},
+                                                        {"[1]", "(it holds no object)"},
+                                                        {"", "(it is empty)"},
+                                                        {nullptr, "(Is a directory)"}};
+    for (const auto& [damaged, reason] : damages) {
+        if (damaged) {
+            files::Write(path, damaged);
+        } else {
+            std::filesystem::create_directory(path);
+        }
         Restart();
         Preferences::SetInt("key", 1);
         Preferences::Flush();
-        EXPECT_EQ(TakeErrors().size(), 1);
+        EXPECT_THAT(TakeErrors(),
+                    testing::ElementsAre(testing::AllOf(testing::StartsWith(path.native() + " cannot be read "),
+                                                        testing::HasSubstr(reason))));
+        EXPECT_EQ(Preferences::GetInt("key"), 1);
+        std::filesystem::remove(path);
     }
     EXPECT_EQ(files::Read(path.native() + ".unreadable"), R"({"cut":)");
     EXPECT_EQ(files::Read(path.native() + ".unreadable-2"), "[1]");
+    EXPECT_EQ(files::Read(path.native() + ".unreadable-3"), "");
+    EXPECT_TRUE(std::filesystem::is_directory(path.native() + ".unreadable-4"));
 }
 
 TEST_F(StorageTest, ADataFolderIsHeldByOneAtATimeAndMustBeWritable) {

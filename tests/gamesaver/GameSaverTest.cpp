@@ -8,8 +8,11 @@ namespace {
 using namespace Calvir::GameSaver;
 using namespace engine;
 using game::GameSaver;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 namespace fs = std::filesystem;
 
 class GameSaverTest : public test::EngineTest {
@@ -64,23 +67,99 @@ TEST_F(GameSaverTest, TheScramblerWorksOnUtf16CodeUnits) {
     EXPECT_EQ(JsonSaver::EncryptOrDecrypt("\U00010000", 1), "\U00010401");
 }
 
-TEST_F(GameSaverTest, EveryUnreadableSaveIsKeptAsideAndTheGameStartsAfresh) {
-    const std::vector<std::string> broken{"garbage \xFF",
-                                          R"({"MoneyCount":5,"Crys)",
-                                          R"({"MoneyCount":"5"})",
-                                          R"({"CloudsData":{}})",
-                                          "[]",
-                                          JsonSaver::EncryptOrDecrypt(R"({"MoneyCount":5})", 0x0123)};
-    for (const std::string& text : broken) {
+TEST_F(GameSaverTest, EveryUnreadableSaveIsKeptAsideWithItsReasonAndTheGameStartsAfresh) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> errors;
+    };
+    const std::string failed = "Decryption of json save failed";
+    const std::vector<Case> broken{
+        {"garbage \xFF", {failed, "cannot be read (it does not parse: "}},
+        {R"({"MoneyCount":5,"Crys)", {failed, "cannot be read (it does not parse: "}},
+        {"[]", {failed, "cannot be read (it holds no record)"}},
+        {JsonSaver::EncryptOrDecrypt(R"({"MoneyCount":5})", 0x0123), {failed, "cannot be read (it does not parse: "}},
+        {"", {"cannot be read (it is empty)"}},
+    };
+    for (const auto& [text, errors] : broken) {
         RestartOver(text);
         EXPECT_EQ(GameSaver::Save().MoneyCount, 0) << text;
-        EXPECT_THAT(TakeErrors(), ElementsAre("Decryption of json save failed")) << text;
+        const auto logged = TakeErrors();
+        ASSERT_EQ(logged.size(), errors.size()) << text;
+        if (errors.size() == 2) {
+            EXPECT_EQ(logged.front(), errors.front()) << text;
+        }
+        EXPECT_THAT(logged.back(), AllOf(StartsWith(SavePath().native()), HasSubstr(errors.back()),
+                                         HasSubstr("is kept as SData.json.unreadable")))
+            << text;
     }
     std::vector<std::string> kept;
     for (const auto& entry : fs::directory_iterator(SavePath().parent_path())) {
         if (entry != SavePath()) kept.push_back(*files::Read(entry));
     }
-    EXPECT_THAT(kept, testing::UnorderedElementsAreArray(broken));
+    std::vector<std::string> texts(broken.size());
+    std::ranges::transform(broken, texts.begin(), &Case::text);
+    EXPECT_THAT(kept, testing::UnorderedElementsAreArray(texts));
+}
+
+TEST_F(GameSaverTest, ASaveThatCannotBeOpenedIsSetAsideWithTheSystemsReason) {
+    fs::create_directories(SavePath() / "inside");
+    RestartInPlainText();
+    GameSaver::Save().MoneyCount = 3;
+    GameSaver::SaveChanged();
+    Frames();
+    EXPECT_THAT(TakeErrors(), ElementsAre(SavePath().native() +
+                                          " cannot be read (Is a directory) and is kept as SData.json.unreadable"));
+    EXPECT_TRUE(fs::is_directory(SavePath().native() + ".unreadable/inside"));
+    Restart();
+    EXPECT_EQ(GameSaver::Save().MoneyCount, 3);
+}
+
+TEST_F(GameSaverTest, ASaveThatCanNeitherBeReadNorSetAsideStopsTheGameAndIsLeftAlone) {
+    // No name is free beside a file whose name is as long as a name can be.
+    const std::string name(250, 's');
+    options.log = Log::WriteToStandardError;
+    RestartInPlainText();
+    GameSaver::Settings().SetSaveName(name);
+    fs::create_directories(SavePath());
+    EXPECT_EXIT(GameSaver::Save(), testing::ExitedWithCode(1),
+                "cannot be read \\(Is a directory\\) nor be set aside \\(File name too long\\)");
+    EXPECT_TRUE(fs::is_directory(SavePath()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(SavePath().parent_path()), {}), 1);
+}
+
+TEST_F(GameSaverTest, AFieldThatCannotBeReadTakesItsDefaultAndTheRestLoads) {
+    const std::string text =
+        R"({"MoneyCount":1e400,"CrystalsCount":"7","ShipPartsCount":3,"UpgradeLevels":[2,"13",1],"Unknown":1,)"
+        R"("RateUsWasShowed":1,"LastPosition":[5],"TutorialData":null,"SettingsData":{"SoundsEnabled":false},)"
+        R"("CloudsData":[{"CloudID":3,"IsUnlocked":true,"MoneyCount":-1e30}],"ProfitsData":{"Type":"Red"}})";
+    RestartOver(text);
+    game::SaveGame& save = GameSaver::Save();
+    EXPECT_EQ(save.MoneyCount, std::numeric_limits<int>::max());
+    EXPECT_EQ(save.CrystalsCount, 0);
+    EXPECT_EQ(save.ShipPartsCount, 3);
+    EXPECT_THAT(save.UpgradeLevels, ElementsAre(2, 0, 1));
+    EXPECT_FALSE(save.RateUsWasShowed);
+    EXPECT_EQ(save.LastPosition.X, 2717);
+    EXPECT_FALSE(save.SettingsData.SoundsEnabled);
+    EXPECT_TRUE(save.SettingsData.HapticsEnabled);
+    ASSERT_NE(save.CloudsData.Find(3), nullptr);
+    EXPECT_TRUE(save.CloudsData.Find(3)->IsUnlocked);
+    EXPECT_EQ(save.CloudsData.Find(3)->MoneyCount, std::numeric_limits<int>::min());
+    EXPECT_TRUE(save.ProfitsData.empty());
+    for (const char* field :
+         {"MoneyCount holds 1.7976931348623157e+308 and is clamped to 2147483647", "CrystalsCount holds string",
+          "UpgradeLevels[1] holds string", "RateUsWasShowed holds number", "LastPosition holds array",
+          "CloudsData[0].MoneyCount holds -1e+30 and is clamped", "ProfitsData holds object"}) {
+        EXPECT_THAT(log, Contains(HasSubstr(std::string("SData.json: ") + field)));
+    }
+
+    // The file as it was stays beside the one that is written now.
+    GameSaver::SaveChanged();
+    Frames();
+    EXPECT_EQ(files::Read(SavePath().native() + ".unreadable"), text);
+    EXPECT_THAT(SavedText(), HasSubstr(R"("UpgradeLevels":[2,0,1])"));
+    Restart();
+    EXPECT_FALSE(fs::exists(SavePath().native() + ".unreadable-2"));
 }
 
 TEST_F(GameSaverTest, AnOddButReadableSaveKeepsWhatItCan) {
@@ -92,9 +171,6 @@ TEST_F(GameSaverTest, AnOddButReadableSaveKeepsWhatItCan) {
     EXPECT_EQ(save.LastPosition.Z, 1231);
     EXPECT_EQ(save.CloudsData.Find(3)->TargetMoneyCount, -1);
     EXPECT_TRUE(save.SettingsData.SoundsEnabled);
-
-    RestartOver("");
-    EXPECT_EQ(GameSaver::Save().MoneyCount, 0);
 }
 
 TEST_F(GameSaverTest, SavingBeforeTheFirstReadLosesNothing) {

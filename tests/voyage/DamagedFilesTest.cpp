@@ -5,6 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
+#include "core/buildables/BuildableObject.h"
+#include "core/cargo/ContainersManager.h"
+#include "core/levels/UpgradableObject.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
 #include "gamesaver/JsonSaver.h"
@@ -16,6 +19,7 @@ namespace {
 using namespace engine;
 using Calvir::GameSaver::JsonSaver;
 using game::GameSaver;
+using test::Ship;
 using Json = nlohmann::ordered_json;
 namespace fs = std::filesystem;
 
@@ -39,6 +43,8 @@ struct Damage {
     /// Whether nothing of the file can be read.
     bool isUnreadable = false;
     std::function<std::string(const std::string&)> apply;
+    /// Whether a save is not read as it stands, and so is kept as it was.
+    bool isSaveKept = isUnreadable;
 };
 
 const Damage DAMAGES[]{
@@ -62,7 +68,8 @@ const Damage DAMAGES[]{
              const Json extremes[] = {2'147'483'647, -2'147'483'647 - 1, 1e30, -1e30, 1LL << 40, -1};
              if (value.is_number()) value = extremes[turn++ % std::size(extremes)];
          });
-     }},
+     },
+     true},
     {"wrong types", true,
      [](const std::string& text) {
          // Every third value, and always the whole, so that the outcome does not hang on how many values there are.
@@ -117,7 +124,7 @@ protected:
     std::string Plain(const std::string& text) const { return JsonSaver::EncryptOrDecrypt(text, key); }
 
     /// Starts over that file, plays a while and quits. A file that could not be read is still there, renamed.
-    void PlayOver(const fs::path& path, const Damage& damage, const std::string& bytes) {
+    void PlayOver(const fs::path& path, const std::string& bytes, bool isKept) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
         const auto kept = [&] {
             int count = 0;
@@ -134,7 +141,7 @@ protected:
         EXPECT_TRUE(spell.finished || spell.seconds > 50) << timeline.str();
         Quit();
         TakeErrors();
-        EXPECT_EQ(kept(), keptBefore + int(damage.isUnreadable)) << "an unreadable file is kept, and no other";
+        EXPECT_EQ(kept(), keptBefore + int(isKept)) << "a file that is not read whole is kept, and no other";
     }
 
     fs::path savePath;
@@ -145,14 +152,14 @@ protected:
 TEST_F(DamagedFilesTest, ADamagedSaveNeitherStopsNorHangsTheGameAndOneThatCannotBeReadIsKept) {
     for (const Damage& damage : DAMAGES) {
         SCOPED_TRACE(damage.name);
-        PlayOver(savePath, damage, Plain(damage.apply(save)));
+        PlayOver(savePath, Plain(damage.apply(save)), damage.isSaveKept);
     }
 }
 
 TEST_F(DamagedFilesTest, DamagedPreferencesNeitherStopNorHangTheGameAndAFileThatCannotBeReadIsKept) {
     for (const Damage& damage : DAMAGES) {
         SCOPED_TRACE(damage.name);
-        PlayOver(PreferencesPath(), damage, damage.apply(preferences));
+        PlayOver(PreferencesPath(), damage.apply(preferences), damage.isUnreadable);
     }
 }
 
@@ -177,6 +184,172 @@ TEST_F(DamagedFilesTest, WhenWritesFailPlayGoesOnAndTheLastGoodSaveStaysWhole) {
     EXPECT_FALSE(TakeErrors().empty());
     EXPECT_EQ(onDisk, lastGood);
     EXPECT_NO_THROW(Json::parse(Plain(lastGood)));
+}
+
+/// What the player finds at the start: what a damage to one part of the save must leave as it was.
+struct Holdings {
+    int coins = 0;
+    std::vector<int> levels;
+    int cargo = 0;
+    int openClouds = 0;
+    /// Of ports, buildings, converters and farms.
+    int overpaidLines = 0;
+
+    static Holdings Seen() {
+        Holdings seen{test::Coins(), GameSaver::Save().UpgradeLevels, Ship().ContainerManager().ContainersTotalCount()};
+        for (const game::CloudData& cloud : GameSaver::Save().CloudsData) seen.openClouds += cloud.IsUnlocked;
+        const auto countOverpaid = [&](const game::Price& price) {
+            for (const game::PriceLine& line : price) seen.overpaidLines += line->CurrentCount > line->TargetCount;
+        };
+        for (const auto& upgradable : SceneObject::FindAll<game::UpgradableObject>(Search::IncludeInactive))
+            countOverpaid(upgradable->GetUpgradePrice());
+        for (const auto& buildable : SceneObject::FindAll<game::BuildableObject>(Search::IncludeInactive))
+            countOverpaid(buildable->ResourcesToLoad());
+        return seen;
+    }
+};
+
+/// One part of a real save damaged, and what the player must keep of it and of the rest.
+struct PartDamage {
+    std::string name;
+    std::function<void(Json&)> damage;
+    std::function<void(const Holdings& before, const Holdings& after)> check;
+    /// What the log must say, if anything.
+    std::string logged;
+    /// Text put in place of a value "@" in the damaged text, for what no JSON tree holds.
+    std::string raw;
+};
+
+/// Everything but the coins as before.
+void AllButCoinsKept(const Holdings& before, const Holdings& after) {
+    EXPECT_EQ(after.levels, before.levels);
+    EXPECT_EQ(after.cargo, before.cargo);
+    EXPECT_EQ(after.openClouds, before.openClouds);
+}
+
+void AllKept(const Holdings& before, const Holdings& after) {
+    EXPECT_EQ(after.coins, before.coins);
+    AllButCoinsKept(before, after);
+}
+
+/// A hold saved full of red containers, laid out as `size` says.
+std::function<void(Json&)> FullHoldSavedAs(Json size, int count = 0) {
+    return [=](Json& save) {
+        Json& hold = save["ContainersData"];
+        const int places = count ? count : int(hold["ContainerTypes"].size());
+        hold["ContainerTypes"] = std::vector<int>(std::size_t(places), 1);
+        hold["SizeValues"] = size;
+    };
+}
+
+const PartDamage PART_DAMAGES[]{
+    {"a number written as text", [](Json& save) { save["MoneyCount"] = "691"; },
+     [](const Holdings& before, const Holdings& after) {
+         EXPECT_EQ(after.coins, 0);
+         AllButCoinsKept(before, after);
+     },
+     "SData.json: MoneyCount holds string"},
+    {"a number beyond any range", [](Json& save) { save["MoneyCount"] = "@"; },
+     [](const Holdings& before, const Holdings& after) {
+         EXPECT_GE(after.coins, before.coins);
+         AllButCoinsKept(before, after);
+     },
+     "SData.json: MoneyCount holds 1.7976931348623157e+308 and is clamped", "1e400"},
+    {"a flag written as a number in a record", [](Json& save) { save["SettingsData"]["SoundsEnabled"] = 1; }, AllKept,
+     "SData.json: SettingsData.SoundsEnabled holds number"},
+    {"a text among the ship's levels", [](Json& save) { save["UpgradeLevels"][1] = "13"; },
+     [](const Holdings& before, const Holdings& after) {
+         EXPECT_EQ(after.coins, before.coins);
+         EXPECT_EQ(after.levels.at(0), before.levels.at(0));
+         EXPECT_EQ(after.levels.at(1), 0);
+     },
+     "SData.json: UpgradeLevels[1] holds string"},
+    {"a record written as a list",
+     [](Json& save) {
+         save["LastPosition"] = {1, 2};
+     },
+     AllKept, "SData.json: LastPosition holds array"},
+    {"a list written as a record", [](Json& save) { save["ProfitsData"] = Json::object(); }, AllKept,
+     "SData.json: ProfitsData holds object"},
+    {"a mistyped field of a building's level",
+     [](Json& save) { save["UpgradableObjectsSave"][0]["CurrentLevel"] = "2"; }, AllKept,
+     "SData.json: UpgradableObjectsSave[0].CurrentLevel holds string"},
+    {"a mistyped payment of a cloud", [](Json& save) { save["CloudsData"][0]["MoneyCount"] = true; }, AllKept,
+     "SData.json: CloudsData[0].MoneyCount holds boolean"},
+    {"a hold saved without its size", FullHoldSavedAs(Json::array()),
+     [](const Holdings&, const Holdings& after) { EXPECT_EQ(after.cargo, Ship().ContainerManager().PlacesCount()); }},
+    {"a hold saved wider than the ship's",
+     [](Json& save) {
+         const Json& size = save["ContainersData"]["SizeValues"];
+         FullHoldSavedAs({3, size[1], size[2]})(save);
+     },
+     [](const Holdings&, const Holdings& after) { EXPECT_EQ(after.cargo, Ship().ContainerManager().PlacesCount()); }},
+    {"a hold saved larger than any ship's", FullHoldSavedAs({3, 10, 20}, 600),
+     [](const Holdings&, const Holdings& after) { EXPECT_EQ(after.cargo, Ship().ContainerManager().PlacesCount()); },
+     "saved containers do not fit in the hold and are left behind"},
+    {"payments beyond their prices",
+     [](Json& save) {
+         for (const char* list : {"UpgradableObjectsSave", "BuildableObjectsSave"}) {
+             for (Json& record : save[list]) record["RecourceCounts"] = {2'000'000'000, 2'000'000'000};
+         }
+     },
+     [](const Holdings& before, const Holdings& after) {
+         AllKept(before, after);
+         EXPECT_EQ(after.overpaidLines, 0);
+     }},
+};
+
+TEST_F(DamagedFilesTest, APartOfASaveThatCannotBeReadCostsOnlyThatPart) {
+    Start();
+    const Holdings before = Holdings::Seen();
+    ASSERT_GT(before.coins, 0);
+    ASSERT_GT(before.openClouds, 0);
+    Quit();
+    const Json tree = Json::parse(save);
+    ASSERT_FALSE(tree["UpgradableObjectsSave"].empty());
+    ASSERT_FALSE(tree["CloudsData"].empty());
+
+    for (const PartDamage& damage : PART_DAMAGES) {
+        SCOPED_TRACE(damage.name);
+        Json damaged = tree;
+        damage.damage(damaged);
+        std::string text = damaged.dump();
+        if (!damage.raw.empty()) text.replace(text.find("\"@\""), 3, damage.raw);
+        files::Write(savePath, Plain(text));
+        log.clear();
+        Start();
+        damage.check(before, Holdings::Seen());
+        if (!damage.logged.empty()) {
+            EXPECT_THAT(log, testing::Contains(testing::HasSubstr(damage.logged)));
+        }
+        Quit();
+        EXPECT_THAT(TakeErrors(), testing::Each(testing::Truly(pilot::IsRefusedAdvert)));
+    }
+}
+
+TEST_F(DamagedFilesTest, ASaveThatCannotBeOpenedOrIsEmptyIsReportedAndKeptAndANewGameStarts) {
+    const std::string written = *files::Read(savePath);
+    for (const bool isFolder : {true, false}) {
+        SCOPED_TRACE(isFolder ? "a folder" : "an empty file");
+        fs::remove_all(savePath);
+        if (isFolder) {
+            fs::create_directory(savePath);
+            files::Write(savePath / "SData.json", written);
+        } else {
+            files::Write(savePath, "");
+        }
+        Start();
+        EXPECT_THAT(GameSaver::Save().UpgradeLevels, testing::Each(0)) << "a new game";
+        Quit();
+        const fs::path kept = savePath.native() + ".unreadable";
+        EXPECT_THAT(TakeErrors(), testing::Contains(savePath.native() +
+                                                    (isFolder ? " cannot be read (Is a directory)"
+                                                              : " cannot be read (it is empty)") +
+                                                    " and is kept as SData.json.unreadable"));
+        EXPECT_EQ(files::Read(isFolder ? kept / "SData.json" : kept), isFolder ? written : "");
+        fs::remove_all(kept);
+        EXPECT_NO_THROW(Json::parse(Plain(*files::Read(savePath))));
+    }
 }
 
 }  // namespace
