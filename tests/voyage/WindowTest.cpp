@@ -15,6 +15,7 @@ using namespace game;
 using namespace pilot;
 using test::Eventually;
 using test::Process;
+using testing::AllOf;
 using testing::HasSubstr;
 using Command = std::vector<std::string>;
 
@@ -47,16 +48,22 @@ protected:
         return Game({"--data-dir", folder, "--size", fmt::format("{}x{}", SIZE.x, SIZE.y)});
     }
 
+    Command Xdotool(const Command& arguments) const {
+        Command command{"env", _display, "xdotool"};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return command;
+    }
+
     /// Presses Return on the window in the middle of the display, where the message box lies.
     void AnswerMessageBox() const {
-        Process look({"env", _display, "xdotool", "mousemove", std::to_string(SIZE.x / 2), std::to_string(SIZE.y / 2),
-                      "getmouselocation", "--shell"});
+        Process look(Xdotool(
+            {"mousemove", std::to_string(SIZE.x / 2), std::to_string(SIZE.y / 2), "getmouselocation", "--shell"}));
         EXPECT_EQ(look.Wait(), 0);
         const std::string output = look.Output(), key = "WINDOW=";
         const std::size_t at = output.find(key);
         ASSERT_NE(at, std::string::npos) << output;
         const std::string window = output.substr(at + key.size(), output.find('\n', at) - at - key.size());
-        EXPECT_EQ(Process({"env", _display, "xdotool", "key", "--window", window, "Return"}).Wait(), 0);
+        EXPECT_EQ(Process(Xdotool({"key", "--window", window, "Return"})).Wait(), 0);
     }
 
     /// The window fills the display. The stroke's y is upward.
@@ -94,6 +101,17 @@ TEST_F(WindowTest, AMouseDragSailsTheShipToTheNextPortAndSigtermQuitsInOrder) {
         return hasArrived() || !game.IsRunning();
     }));
     EXPECT_TRUE(hasArrived()) << game.Errors();
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << game.Errors();
+}
+
+TEST_F(WindowTest, AWindowLargerThanTheDisplayIsFittedToItInItsShape) {
+    Process game(Game({"--data-dir", dataFolder.Path(), "--size", "540x1080"}));
+    // Room is left for a title bar.
+    EXPECT_TRUE(Eventually([&] { return game.Errors().find("and is 251x502") != std::string::npos; })) << game.Errors();
+    Process look(Xdotool({"search", "--sync", "--name", "^Tidehaul$", "getwindowgeometry", "--shell"}));
+    EXPECT_EQ(look.Wait(), 0);
+    EXPECT_THAT(look.Output(), AllOf(HasSubstr("WIDTH=251"), HasSubstr("HEIGHT=502")));
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0) << game.Errors();
 }
