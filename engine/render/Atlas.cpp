@@ -92,15 +92,10 @@ Atlas::Shelf* Atlas::ShelfFor(Int2 size) {
 
 /// Taller first, so that a wide atlas becomes square.
 bool Atlas::Grow() {
-    const Int2 before = _size;
-    if (_size.y < _size.x && _size.y * 2 <= _largest.y) {
-        _size.y *= 2;
-    } else if (_size.x * 2 <= _largest.x) {
-        _size.x *= 2;
-    } else if (_size.y * 2 <= _largest.y) {
-        _size.y *= 2;
-    }
-    return _size != before;
+    const bool canBeTaller = _size.y * 2 <= _largest.y, canBeWider = _size.x * 2 <= _largest.x;
+    if (!canBeTaller && !canBeWider) return false;
+    (canBeTaller && (_size.y < _size.x || !canBeWider) ? _size.y : _size.x) *= 2;
+    return true;
 }
 
 Rect Atlas::ToUv(const Rect& texels) const {
