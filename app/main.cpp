@@ -20,7 +20,9 @@ struct Options {
 
 void Describe(CLI::App& commandLine, Options& options) {
     commandLine.set_version_flag("--version", "Tidehaul " + ApplicationInfo::BuiltVersion());
-    commandLine.add_option("--data-dir", options.dataFolder, "Where the save is kept")->type_name("DIR");
+    commandLine.add_option("--data-dir", options.dataFolder, "Where the save is kept")
+        ->type_name("DIR")
+        ->check(desktop::CheckFolder);
     commandLine.add_option("--size", options.size, "The window's size, such as 540x1080")
         ->type_name("WxH")
         ->check(desktop::CheckSize);
@@ -35,7 +37,8 @@ void Play(const Options& options) {
     const desktop::FolderLock lock(dataFolder);
 
     Engine engine({.application = {.dataFolder = dataFolder,
-                                   .language = options.language.empty() ? desktop::Language() : options.language,
+                                   .language = options.language.empty() ? desktop::Language()
+                                                                        : desktop::LanguageCode(options.language),
                                    .openUrl = desktop::OpenUrl},
                    .screenSize = window.Picture().Size(),
                    .seed = std::random_device()(),
@@ -57,5 +60,7 @@ int main(int argc, char** argv) try {
     return 0;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "tidehaul: %s\n", error.what());
+    // Started from a desktop's menu, there is nobody to read standard error.
+    desktop::ShowError("Tidehaul cannot start", error.what());
     return 1;
 }

@@ -64,8 +64,9 @@ void DrawAgainAndAgain(benchmark::State& state, Graphics& graphics) {
     state.counters["drawCalls"] = stats.drawCalls;
 }
 
+/// At the screen's width and height.
 void BusiestView(benchmark::State& state) {
-    FinishedGame game;
+    FinishedGame game({int(state.range(0)), int(state.range(1))});
     Window window({.isOffscreen = true});
     static const View busiest = FindBusiestView(game, window.Graphics());
     Take(busiest, game);
@@ -84,7 +85,13 @@ void WholeMap(benchmark::State& state) {
     DrawAgainAndAgain(state, window.Graphics());
 }
 
-BENCHMARK(BusiestView)->Name("Draw/BusiestView")->Unit(benchmark::kMillisecond);
+BENCHMARK(BusiestView)
+    ->Name("Draw/BusiestView")
+    ->ArgNames({"width", "height"})
+    ->Args({540, 1080})
+    ->Args({892, 1785})
+    ->Args({1004, 2008})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(WholeMap)->Name("Draw/WholeMap")->Unit(benchmark::kMillisecond);
 
 }  // namespace

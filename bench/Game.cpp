@@ -37,13 +37,13 @@ void RequireFinished() {
 
 }  // namespace
 
-EngineOptions QuietOptions(const test::TemporaryFolder& folder) {
-    return {.application = {.dataFolder = folder.Path()}, .log = [](const LogLine& line) {
+EngineOptions QuietOptions(const test::TemporaryFolder& folder, Int2 screenSize) {
+    return {.application = {.dataFolder = folder.Path()}, .screenSize = screenSize, .log = [](const LogLine& line) {
                 if (line.kind >= LogKind::Error && !IsRefusedAdvert(line.text)) Log::WriteToStandardError(line);
             }};
 }
 
-FinishedGame::FinishedGame() {
+FinishedGame::FinishedGame(Int2 screenSize) : _screenSize(screenSize) {
     Start([](SaveGame&) {});
     _finish = FinishedWorld();
     RestartAt(PlaceOf(Ship()));
@@ -66,7 +66,7 @@ void FinishedGame::Quit() {
 
 void FinishedGame::Start(const SaveEdit& prepare) {
     Quit();
-    run.emplace(QuietOptions(folder));
+    run.emplace(QuietOptions(folder, _screenSize));
     prepare(GameSaver::Save());
     GameSaver::SaveChanged();
     player.emplace(*run);

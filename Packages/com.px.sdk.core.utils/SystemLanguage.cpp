@@ -1,10 +1,19 @@
 #include "Packages/com.px.sdk.core.utils/SystemLanguage.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/base/Log.h"
+#include "engine/base/RunLocal.h"
 #include "engine/system/Application.h"
 
 namespace px {
+
+namespace {
+
+engine::RunLocal<bool> toldOfUnknown;
+
+}  // namespace
 
 constexpr SystemLanguage LANGUAGES[] = {
     {"af", "Afrikaans", "AF"},     {"ar", "Arabic", "AR"},        {"eu", "Basque", "EU"},    {"be", "Belarusian", "BY"},
@@ -22,7 +31,10 @@ constexpr SystemLanguage LANGUAGES[] = {
 
 SystemLanguage SystemLanguage::Current() {
     const auto* found = std::ranges::find(LANGUAGES, engine::Application->language, &SystemLanguage::isoCode);
-    return found == std::end(LANGUAGES) ? SystemLanguage{"", "Unknown", "EN"} : *found;
+    if (found != std::end(LANGUAGES)) return *found;
+    if (!std::exchange(*toldOfUnknown, true))
+        engine::Log::Info("There is no language '{}'; the consent dialog is in English", engine::Application->language);
+    return {"", "Unknown", "EN"};
 }
 
 }  // namespace px

@@ -1,28 +1,33 @@
 #include "engine/platform/Desktop.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <sys/file.h>
 
 namespace engine::desktop {
 namespace {
 
-constexpr int SHORTEST_SIDE = 180, LONGEST_SIDE = 8192;
+/// What a window can be.
+constexpr Int2 SMALLEST{180, 320}, LARGEST{8192, 8192};
 
 template <class T>
 auto Owned(T* memory) {
     return std::unique_ptr<T, decltype(&SDL_free)>(memory, SDL_free);
 }
 
-std::optional<int> ParseSide(std::string_view digits) {
+std::optional<int> ParseSide(std::string_view digits, int shortest, int longest) {
     int side = 0;
     const char* end = std::from_chars(digits.data(), digits.data() + digits.size(), side).ptr;
-    return end == digits.data() + digits.size() && side >= SHORTEST_SIDE && side <= LONGEST_SIDE ? std::optional(side)
-                                                                                                 : std::nullopt;
+    return !digits.empty() && end == digits.data() + digits.size() && side >= shortest && side <= longest
+               ? std::optional(side)
+               : std::nullopt;
 }
 
 std::string Writable(const std::filesystem::path& folder) {
@@ -47,7 +52,7 @@ WallTime Now() {
 
 std::string Language() {
     const auto locales = Owned(SDL_GetPreferredLocales());
-    return locales && locales->language && std::strlen(locales->language) >= 2 ? locales->language : "en";
+    return locales && locales->language && std::strlen(locales->language) >= 2 ? LanguageCode(locales->language) : "en";
 }
 
 std::filesystem::path DataFolder(const char* program) {
@@ -63,13 +68,29 @@ bool OpenUrl(const std::string& url) {
 std::optional<Int2> ParseSize(std::string_view text) {
     const std::size_t cross = text.find('x');
     if (cross == std::string_view::npos) return std::nullopt;
-    const auto width = ParseSide(text.substr(0, cross));
-    const auto height = ParseSide(text.substr(cross + 1));
+    const auto width = ParseSide(text.substr(0, cross), SMALLEST.x, LARGEST.x);
+    const auto height = ParseSide(text.substr(cross + 1), SMALLEST.y, LARGEST.y);
     return width && height ? std::optional(Int2(*width, *height)) : std::nullopt;
 }
 
 std::string CheckSize(const std::string& text) {
-    return ParseSize(text) ? "" : "expected a size such as 540x1080";
+    if (ParseSize(text)) return "";
+    return fmt::format("expected a size such as 540x1080, from {}x{} to {}x{}", SMALLEST.x, SMALLEST.y, LARGEST.x,
+                       LARGEST.y);
+}
+
+std::string CheckFolder(const std::string& text) {
+    return text.empty() ? "expected a folder's name, not an empty one" : "";
+}
+
+std::string LanguageCode(std::string_view locale) {
+    std::string code(locale.substr(0, locale.find_first_of("-_.@")));
+    std::ranges::transform(code, code.begin(), [](unsigned char letter) { return char(std::tolower(letter)); });
+    return code;
+}
+
+void ShowError(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
 }
 
 FolderLock::FolderLock(const std::filesystem::path& folder) : _folder(Writable(folder), O_RDONLY | O_DIRECTORY) {

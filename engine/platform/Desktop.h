@@ -20,8 +20,16 @@ std::filesystem::path DataFolder(const char* program);
 bool OpenUrl(const std::string& url);
 /// Reads "540x1080". Nothing for anything else, or for a size that no window can have.
 std::optional<Int2> ParseSize(std::string_view text);
-/// As an option's check: nothing when `text` reads as a size, else what was expected.
+/// As an option's check: nothing when `text` reads as a size, else what was expected, with the limits.
 std::string CheckSize(const std::string& text);
+/// As an option's check: nothing when `text` can name a folder.
+std::string CheckFolder(const std::string& text);
+/// A language in any of the forms that a system's locale takes, such as "de", "DE", "de-DE", "de_DE" or
+/// "de_DE.UTF-8", as the lower-case code of the language alone.
+std::string LanguageCode(std::string_view locale);
+/// Shows an error in the system's message box, and waits until the user has closed it. Without a display it does
+/// nothing.
+void ShowError(const std::string& title, const std::string& text);
 
 /// Keeps a data folder for this process alone, making it if need be.
 /// Throws when it cannot be written or another process has it.

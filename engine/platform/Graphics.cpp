@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 
+#include "engine/base/Log.h"
 #include "engine/platform/GlObject.h"
 #include "engine/platform/Shader.h"
 #include "engine/render/DrawList.h"
@@ -117,12 +118,8 @@ struct Targets {
 
 class Graphics::Device {
 public:
-    Device() {
-        glBindTexture(GL_TEXTURE_2D, _atlasTexture.Name());
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, Atlas::SIZE.x, Atlas::SIZE.y);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    Device() : _atlas(glm::min(Atlas::LARGEST, Int2(LargestTexture()))) {
+        _atlasTexture = MakeAtlasTexture(_atlas.Size());
 
         glBindVertexArray(_flatLayout.Name());
         glBindBuffer(GL_ARRAY_BUFFER, _flatVertices.Name());
@@ -147,6 +144,7 @@ public:
         std::erase_if(_meshes, [this](const auto& entry) {
             return entry.second.original.expired() || _frameNumber - entry.second.lastDrawn > UNSEEN_FRAMES_KEPT;
         });
+        if (_atlas.Size() != _atlasTextureSize) GrowAtlasTexture();
         for (const auto& [at, bitmap] : _atlas.TakeUploads()) {
             glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                             bitmap.pixels.data());
@@ -167,11 +165,47 @@ public:
     std::optional<Targets> targets;
 
 private:
+    static int LargestTexture() {
+        GLint largest = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+        return largest;
+    }
+
+    /// The list holds texture coordinates as shares of the atlas's size, so what was gathered before the atlas grew
+    /// is gathered again, which now only looks its pictures up.
     DrawList Gather() {
         ui::UpdateLayout();
-        if (DrawList list(_atlas); !_atlas.IsFull()) return list;
-        _atlas = Atlas();
+        const Int2 size = _atlas.Size();
+        if (DrawList list(_atlas); !_atlas.IsFull() && _atlas.Size() == size) return list;
+        if (_atlas.IsFull()) {
+            Log::Warning("The pictures on screen fill an atlas of {}x{}, which starts again", _atlas.Size().x,
+                         _atlas.Size().y);
+            _atlas = Atlas(_atlas.Largest(), _atlas.Size());
+        }
         return DrawList(_atlas);
+    }
+
+    std::unique_ptr<GlTexture> MakeAtlasTexture(Int2 size) {
+        auto texture = std::make_unique<GlTexture>();
+        glBindTexture(GL_TEXTURE_2D, texture->Name());
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        _atlasTextureSize = size;
+        return texture;
+    }
+
+    /// Keeps what the old texture holds, at the same texels.
+    void GrowAtlasTexture() {
+        const Int2 kept = glm::min(_atlasTextureSize, _atlas.Size());
+        const GlFramebuffer old;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, old.Name());
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _atlasTexture->Name(), 0);
+        auto larger = MakeAtlasTexture(_atlas.Size());
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, kept.x, kept.y);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        _atlasTexture = std::move(larger);
     }
 
     void DrawWorld(const DrawList& list) {
@@ -233,7 +267,8 @@ private:
 
     const Material _flat{{}, "flat", Material::Blend::Alpha, 0, true};
     Atlas _atlas;
-    GlTexture _atlasTexture;
+    std::unique_ptr<GlTexture> _atlasTexture;
+    Int2 _atlasTextureSize{0};
     GlVertexArray _flatLayout;
     GlBuffer _flatVertices;
     std::map<std::string, Shader> _shaders;

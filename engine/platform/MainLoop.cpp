@@ -14,6 +14,7 @@ namespace {
 constexpr int MOUSE_FINGER = 0;
 /// How often a paused game looks for a signal to quit.
 constexpr int PAUSED_POLL_MS = 250;
+constexpr std::chrono::seconds DISPLAY_LOOK_PERIOD{1};
 
 int FingerOf(const SDL_TouchFingerEvent& touch) {
     return 1 + int(touch.fingerId & 0xFFFFFFF);
@@ -25,6 +26,7 @@ void MainLoop::Run() {
     while (!_isClosed) {
         if (!_engine.HasFocus()) SDL_WaitEventTimeout(nullptr, PAUSED_POLL_MS);
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+        LookAtDisplay();
         Tick();
         if (_speakers) _speakers->Update(_engine.HasFocus());
         WaitForNextFrame();
@@ -36,6 +38,13 @@ void MainLoop::Tick() {
     const std::chrono::duration<double> passed = now - std::exchange(_lastTick, now);
     _engine.SetWallClock(desktop::Now() - passed);
     _engine.Tick(passed.count(), [this] { Show(); });
+}
+
+/// Some video drivers tell of no change of a display's mode, so its usable area is looked at now and then too.
+void MainLoop::LookAtDisplay() {
+    if (Clock::now() < _nextDisplayLook) return;
+    _nextDisplayLook = Clock::now() + DISPLAY_LOOK_PERIOD;
+    _window.FitDisplay();
 }
 
 void MainLoop::Show() {
@@ -54,6 +63,7 @@ void MainLoop::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: _isClosed = true; break;
         case SDL_WINDOWEVENT: HandleWindow(event); break;
+        case SDL_DISPLAYEVENT: _window.FitDisplay(); break;
         case SDL_TEXTINPUT: Input::Type(event.text.text); break;
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_BACKSPACE) Input::Type("\b");
@@ -72,6 +82,7 @@ void MainLoop::HandleWindow(const SDL_Event& event) {
             if (!_engine.HasFocus()) Tick();
             _engine.SetFocus(true);
             break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: _window.FitDisplay(); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_EXPOSED:
             Screen::Resize(_window.Picture().Size());

@@ -24,6 +24,7 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void Tick();
+    void LookAtDisplay();
     void Show();
     void WaitForNextFrame();
     void Handle(const SDL_Event& event);
@@ -37,6 +38,7 @@ private:
     Rumble _rumble;
     Clock::time_point _lastTick = Clock::now();
     Clock::time_point _nextFrame = _lastTick;
+    Clock::time_point _nextDisplayLook = _lastTick;
     bool _isClosed = false;
 };
 

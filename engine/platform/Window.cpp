@@ -7,6 +7,8 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include "engine/base/Log.h"
+
 namespace engine {
 namespace {
 
@@ -18,12 +20,15 @@ constexpr Int2 SMALLEST{180, 320};
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
-Int2 TallestThatFits() {
-    SDL_Rect display{0, 0, 1920, 1080};
-    SDL_GetDisplayUsableBounds(0, &display);
-    // Leaves room for a title bar.
-    const float height = std::min(float(display.h) * 0.93f, float(display.w) / PREFERRED);
-    return Int2(Vec2(height * PREFERRED, height));
+/// The usable area of the display that the window is on, or of the first before there is a window.
+SDL_Rect UsableArea(SDL_Window* window) {
+    SDL_Rect usable{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(window ? std::max(SDL_GetWindowDisplayIndex(window), 0) : 0, &usable);
+    return usable;
+}
+
+Rect ToRect(const SDL_Rect& area) {
+    return {float(area.x), float(area.y), float(area.w), float(area.h)};
 }
 
 /// Every shared library loaded so far keeps loaded until the process ends. The GL drivers that a window brings are
@@ -39,6 +44,15 @@ void KeepLibrariesLoaded() {
 }
 
 }  // namespace
+
+Int2 FitWindow(std::optional<Int2> asked, Int2 usable) {
+    // Leaves room for a title bar.
+    const Vec2 room(float(usable.x), float(usable.y) * 0.93f);
+    const Vec2 shape = asked ? Vec2(*asked) : Vec2(PREFERRED, 1);
+    const float scale = std::min(room.x / shape.x, room.y / shape.y);
+    const Vec2 size = asked && scale >= 1 ? shape : glm::floor(shape * scale);
+    return glm::max(Int2(size), SMALLEST);
+}
 
 struct Window::Video {
     explicit Video(bool isOffscreen) {
@@ -70,12 +84,18 @@ Window::Window(const WindowOptions& options)
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
 
-    const Int2 size = options.isOffscreen ? SMALLEST : options.size.value_or(TallestThatFits());
+    const Int2 size =
+        options.isOffscreen ? SMALLEST : FitWindow(options.size, Int2(ToRect(UsableArea(nullptr)).Size()));
+    if (options.size && size != *options.size && !options.isOffscreen) {
+        Log::Info("A window of {}x{} does not fit the display, and is {}x{}", options.size->x, options.size->y, size.x,
+                  size.y);
+    }
     _window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                    size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context) Fail("OpenGL ES 3.0 is not available");
     SDL_SetWindowMinimumSize(_window.get(), SMALLEST.x, SMALLEST.y);
+    _usable = ToRect(UsableArea(_window.get()));
     SDL_GL_SetSwapInterval(1);
     KeepLibrariesLoaded();
     _graphics.emplace();
@@ -109,6 +129,25 @@ Int2 Window::PixelSize() const {
 void Window::Present() {
     _graphics->CopyToWindow(Picture().Min());
     SDL_GL_SwapWindow(_window.get());
+}
+
+void Window::FitDisplay() {
+    const Rect usable = ToRect(UsableArea(_window.get()));
+    if (usable.Min() == _usable.Min() && usable.Size() == _usable.Size()) return;
+    _usable = usable;
+    const Int2 size(PointSize());
+    const Int2 fitted = FitWindow(size, Int2(usable.Size()));
+    Int2 corner;
+    SDL_GetWindowPosition(_window.get(), &corner.x, &corner.y);
+    const bool isOutside = !usable.Holds({float(corner.x), float(corner.y), float(fitted.x), float(fitted.y)});
+    if (fitted == size && !isOutside) return;
+    if (fitted != size) {
+        Log::Info("The window of {}x{} no longer fits its display, and is {}x{}", size.x, size.y, fitted.x, fitted.y);
+        SDL_SetWindowSize(_window.get(), fitted.x, fitted.y);
+    }
+    // In the middle of the usable area, which a display's bounds need not be.
+    const Int2 middle = Int2(usable.Center() - Vec2(fitted) / 2.f);
+    SDL_SetWindowPosition(_window.get(), std::max(middle.x, int(usable.x)), std::max(middle.y, int(usable.y)));
 }
 
 void Window::SetIcon(Bitmap icon) {

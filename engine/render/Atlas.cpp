@@ -35,40 +35,71 @@ Bitmap Padded(const Bitmap& icon, int side) {
 
 }  // namespace
 
+Atlas::Atlas(Int2 largest, Int2 size) : _largest(glm::max(largest, size)), _size(size) {}
+
 Rect Atlas::Icon(const Sprite& sprite, float pixels) {
     const int side = int(std::bit_ceil(unsigned(std::clamp<float>(pixels, SMALLEST_ICON, LARGEST_ICON))));
     const auto [entry, isNew] = _icons.try_emplace({sprite.name, side});
-    if (!isNew) return entry->second;
+    if (!isNew) return ToUv(entry->second);
 
     const auto icon = Bitmap::FromSvg(files::ReadResource("icons/" + sprite.name + ".svg").value_or(""), side);
     if (!icon) Log::Error("There is no icon '{}'", sprite.name);
-    return entry->second = Place(Padded(icon.value_or(Bitmap()), side)).Grown(-1.f / Vec2(SIZE));
+    entry->second = Place(Padded(icon.value_or(Bitmap()), side)).Grown(-1);
+    return ToUv(entry->second);
 }
 
-const Atlas::Glyph& Atlas::Letter(char32_t letter) {
+Atlas::Glyph Atlas::Letter(char32_t letter) {
     const auto [entry, isNew] = _letters.try_emplace(letter);
-    if (!isNew) return entry->second;
-    Font::Glyph glyph = Font::Render(letter);
-    if (glyph.field.pixels.empty()) return entry->second;
-    // Half a pixel in, so that filtering never reaches a neighbour.
-    const float halfPixel = glyph.rect.width / float(glyph.field.size.x) / 2;
-    return entry->second = {Place(std::move(glyph.field)).Grown(-0.5f / Vec2(SIZE)), glyph.rect.Grown(-halfPixel)};
+    if (isNew) {
+        Font::Glyph glyph = Font::Render(letter);
+        if (glyph.field.pixels.empty()) return {};
+        // Half a pixel in, so that filtering never reaches a neighbour.
+        const float halfPixel = glyph.rect.width / float(glyph.field.size.x) / 2;
+        entry->second = {Place(std::move(glyph.field)).Grown(-0.5f), glyph.rect.Grown(-halfPixel)};
+    }
+    return {ToUv(entry->second.uv), entry->second.rect};
 }
 
 Rect Atlas::Place(Bitmap bitmap) {
     const Int2 size = bitmap.size;
-    const int height = (size.y + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
-    auto shelf = std::ranges::find_if(
-        _shelves, [&](const Shelf& each) { return each.height == height && each.used + size.x <= SIZE.x; });
-    if (shelf == _shelves.end()) {
-        const int top = _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;
-        _isFull |= top + height > SIZE.y;
-        if (_isFull) return {};
-        shelf = _shelves.insert(shelf, {top, height, 0});
+    Shelf* shelf = ShelfFor(size);
+    while (!shelf && Grow()) shelf = ShelfFor(size);
+    if (!shelf) {
+        _isFull = true;
+        return {};
     }
     const Int2 at(std::exchange(shelf->used, shelf->used + size.x), shelf->y);
     _uploads.push_back({at, std::move(bitmap)});
-    return Rect::Between(Vec2(at) / Vec2(SIZE), Vec2(at + size) / Vec2(SIZE));
+    return Rect::Between(Vec2(at), Vec2(at + size));
+}
+
+/// A shelf about as tall as the picture if one has room, else a new one, else a taller one, rather than grow.
+Atlas::Shelf* Atlas::ShelfFor(Int2 size) {
+    const int height = (size.y + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
+    const auto lowest = [&](int tallest) {
+        Shelf* found = nullptr;
+        for (Shelf& shelf : _shelves) {
+            const bool fits = shelf.height >= height && shelf.height <= tallest && shelf.used + size.x <= _size.x;
+            if (fits && (!found || shelf.height < found->height)) found = &shelf;
+        }
+        return found;
+    };
+    if (Shelf* snug = lowest(height + height / 4)) return snug;
+    const int top = _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;
+    if (size.x <= _size.x && top + height <= _size.y) return &_shelves.emplace_back(Shelf{top, height, 0});
+    return lowest(_size.y);
+}
+
+/// Taller first, so that a wide atlas becomes square.
+bool Atlas::Grow() {
+    const bool canBeTaller = _size.y * 2 <= _largest.y, canBeWider = _size.x * 2 <= _largest.x;
+    if (!canBeTaller && !canBeWider) return false;
+    (canBeTaller && (_size.y < _size.x || !canBeWider) ? _size.y : _size.x) *= 2;
+    return true;
+}
+
+Rect Atlas::ToUv(const Rect& texels) const {
+    return Rect::Between(texels.Min() / Vec2(_size), texels.Max() / Vec2(_size));
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Polygon.h"
+#include "engine/system/Files.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -75,6 +76,53 @@ TEST_F(PictureTest, AMeshOutOfViewForLongerThanTheDeviceKeepsItIsDrawnWholeWhenS
     block.Object().SetActive(true);
     EXPECT_EQ(window.Graphics().Draw().drawCalls, 1);
     EXPECT_TRUE(redAtBlock());
+}
+
+TEST_F(PictureTest, IconsThatOutgrowTheAtlasAreAllDrawnAndWhatItHeldBeforeStays) {
+    // Each takes a third of the atlas's first width and half its height.
+    constexpr float SIDE = 300;
+    // A point of each icon, from its top left, that lies in one colour.
+    constexpr Vec2 FLAT_SPOT{0.21f, 0.72f};
+    const std::pair<const char*, Vec2> icons[]{{"cargo-red", {-350, 175}}, {"cargo-green", {0, 175}},
+                                               {"cargo-blue", {350, 175}}, {"cargo-yellow", {-350, -175}},
+                                               {"cargo-black", {0, -175}}, {"cargo-special", {350, -175}}};
+    Screen::Resize({1100, 750});
+    auto& screen = Spawn([](SceneObject& screen) {
+        screen.Add<ui::Element>();
+        screen.Add<ui::Canvas>().referenceSize = Screen::Size();
+    });
+    Window window({.isOffscreen = true});
+    const auto drawnIcons = [&] {
+        const Bitmap picture = window.Graphics().Read();
+        return std::ranges::count_if(icons, [&](const auto& icon) {
+            const Bitmap alone =
+                Bitmap::FromSvg(files::ReadResource(std::string("icons/") + icon.first + ".svg").value(), 512).value();
+            const Int2 inIcon(FLAT_SPOT * Vec2(alone.size));
+            const Vec2 center = Vec2(Screen::Size()) / 2.f + Vec2(icon.second.x, -icon.second.y);
+            const Int2 onScreen(center + (FLAT_SPOT - 0.5f) * SIDE);
+            return glm::distance(Color(picture.At(onScreen.x, onScreen.y)), Color(alone.At(inIcon.x, inIcon.y))) <
+                   0.02f * 255;
+        });
+    };
+    const auto show = [&](std::span<const std::pair<const char*, Vec2>> shown) {
+        for (const auto& [name, place] : shown) {
+            screen.AddChild(name)
+                .Add<ui::Element>()
+                .Place(ui::CENTER, place, Vec2(SIDE))
+                .Object()
+                .Add<ui::Image>()
+                .sprite = {name};
+        }
+    };
+    show(std::span(icons).first(3));
+    window.Graphics().Draw();
+    EXPECT_EQ(drawnIcons(), 3);
+
+    show(std::span(icons).last(3));
+    for (int frame = 0; frame < 3; ++frame) {
+        window.Graphics().Draw();
+        EXPECT_EQ(drawnIcons(), 6) << "frame " << frame;
+    }
 }
 
 TEST_F(PictureTest, AnAspectLeavesOutOnlyTrianglesThatFaceAwayAreTooSmallToSeeOrLookAtCoveredSides) {

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <fstream>
+#include <thread>
 
 #include "core/save/SavePosition.h"
 #include "engine/system/Files.h"
@@ -14,6 +15,7 @@ using namespace game;
 using namespace pilot;
 using test::Eventually;
 using test::Process;
+using testing::AllOf;
 using testing::HasSubstr;
 using Command = std::vector<std::string>;
 
@@ -29,12 +31,14 @@ protected:
 
     /// Without the test's display, there is none.
     Command Game(const Command& arguments, bool hasDisplay = true) const {
+        // Whatever it is started with, it never plays on the user's own save.
         Command command{"env",
                         "--unset=DISPLAY",
                         "--unset=WAYLAND_DISPLAY",
                         "--unset=SDL_VIDEODRIVER",
                         "--unset=XDG_RUNTIME_DIR",
-                        "ALSOFT_DRIVERS=null"};
+                        "ALSOFT_DRIVERS=null",
+                        fmt::format("XDG_DATA_HOME={}", (dataFolder.Path() / "home").native())};
         if (hasDisplay) command.insert(command.end(), {_display, "SDL_VIDEODRIVER=x11"});
         command.push_back(Process::Built("tidehaul"));
         command.insert(command.end(), arguments.begin(), arguments.end());
@@ -42,6 +46,24 @@ protected:
     }
     Command GameOn(const std::filesystem::path& folder) const {
         return Game({"--data-dir", folder, "--size", fmt::format("{}x{}", SIZE.x, SIZE.y)});
+    }
+
+    Command Xdotool(const Command& arguments) const {
+        Command command{"env", _display, "xdotool"};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return command;
+    }
+
+    /// Presses Return on the window in the middle of the display, where the message box lies.
+    void AnswerMessageBox() const {
+        Process look(Xdotool(
+            {"mousemove", std::to_string(SIZE.x / 2), std::to_string(SIZE.y / 2), "getmouselocation", "--shell"}));
+        EXPECT_EQ(look.Wait(), 0);
+        const std::string output = look.Output(), key = "WINDOW=";
+        const std::size_t at = output.find(key);
+        ASSERT_NE(at, std::string::npos) << output;
+        const std::string window = output.substr(at + key.size(), output.find('\n', at) - at - key.size());
+        EXPECT_EQ(Process(Xdotool({"key", "--window", window, "Return"})).Wait(), 0);
     }
 
     /// The window fills the display. The stroke's y is upward.
@@ -83,6 +105,29 @@ TEST_F(WindowTest, AMouseDragSailsTheShipToTheNextPortAndSigtermQuitsInOrder) {
     EXPECT_EQ(game.Wait(), 0) << game.Errors();
 }
 
+TEST_F(WindowTest, AWindowLargerThanTheDisplayIsFittedToItInItsShape) {
+    Process game(Game({"--data-dir", dataFolder.Path(), "--size", "540x1080"}));
+    // Room is left for a title bar.
+    EXPECT_TRUE(Eventually([&] { return game.Errors().find("and is 251x502") != std::string::npos; })) << game.Errors();
+    Process look(Xdotool({"search", "--sync", "--name", "^Tidehaul$", "getwindowgeometry", "--shell"}));
+    EXPECT_EQ(look.Wait(), 0);
+    EXPECT_THAT(look.Output(), AllOf(HasSubstr("WIDTH=251"), HasSubstr("HEIGHT=502")));
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << game.Errors();
+}
+
+TEST_F(WindowTest, ALanguageItDoesNotKnowIsToldOnceAndThePlayGoesOn) {
+    Process game(Game({"--data-dir", dataFolder.Path(), "--size", "270x540", "--language", "XX_yy.UTF-8"}));
+    const std::string told = "There is no language 'xx'";
+    EXPECT_TRUE(Eventually([&] { return game.Errors().find(told) != std::string::npos || !game.IsRunning(); }));
+    EXPECT_TRUE(Eventually([&] { return game.Errors().find("World parts is loaded") != std::string::npos; }));
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << game.Errors();
+    const std::string errors = game.Errors();
+    EXPECT_NE(errors.find(told), std::string::npos);
+    EXPECT_EQ(errors.find(told), errors.rfind(told));
+}
+
 TEST_F(WindowTest, AStartThatCannotWorkSaysWhyAndChangesNothing) {
     const test::TemporaryFolder scratch;
     const auto unmade = scratch.Path() / "unmade", taken = scratch.Path() / "taken", file = scratch.Path() / "file";
@@ -90,20 +135,30 @@ TEST_F(WindowTest, AStartThatCannotWorkSaysWhyAndChangesNothing) {
     Process first(GameOn(taken));
     ASSERT_TRUE(Eventually([&] { return first.Errors().find("Game loading started") != std::string::npos; }));
 
-    const std::pair<Command, const char*> cases[] = {
-        {Game({"--data-dir", unmade, "--fast"}), "--fast"},
-        {Game({"--data-dir", unmade, "--size", "wide"}), "540x1080"},
-        {Game({"--data-dir", unmade}, false), "no display"},
-        {GameOn(file / "below"), "below"},
-        {GameOn(taken), "taken"},
+    // Refused options are told where the game was started; what goes wrong later is shown on the display too.
+    const std::tuple<Command, const char*, bool> cases[] = {
+        {Game({"--data-dir", unmade, "--fast"}), "--fast", false},
+        {Game({"--data-dir", unmade, "--size", "wide"}), "540x1080", false},
+        {Game({"--data-dir", unmade, "--size", "1920x300"}), "180x320", false},
+        {Game({"--data-dir", ""}), "empty", false},
+        {Game({"--data-dir", unmade}, false), "no display", false},
+        {GameOn(file / "below"), "below", true},
+        {GameOn(taken), "taken", true},
     };
-    for (const auto& [command, reason] : cases) {
+    for (const auto& [command, reason, showsBox] : cases) {
         Process game(command);
+        if (showsBox) {
+            EXPECT_TRUE(Eventually([&] { return game.Errors().find(reason) != std::string::npos; })) << reason;
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            EXPECT_TRUE(game.IsRunning()) << reason << ": no message box waits to be read";
+            AnswerMessageBox();
+        }
         EXPECT_THAT(game.Wait(), testing::Optional(testing::AllOf(testing::Gt(0), testing::Lt(128)))) << reason;
         EXPECT_THAT(game.Errors(), HasSubstr(reason));
         EXPECT_THAT(game.Errors(), Not(HasSubstr("Game loading started")));
     }
     EXPECT_FALSE(std::filesystem::exists(unmade));
+    EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "home"));
     first.Signal(SIGINT);
     EXPECT_EQ(first.Wait(), 0);
 }

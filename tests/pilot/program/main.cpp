@@ -45,7 +45,7 @@ void Drive(const Options& options) {
     const auto dataFolder =
         options.dataFolder.empty() ? scratch.emplace().Path() : std::filesystem::absolute(options.dataFolder);
     const desktop::FolderLock lock(dataFolder);
-    Engine engine({.application = {.dataFolder = dataFolder, .language = options.language},
+    Engine engine({.application = {.dataFolder = dataFolder, .language = desktop::LanguageCode(options.language)},
                    .screenSize = *desktop::ParseSize(options.size),
                    .seed = options.seed,
                    .now = WallTime(std::chrono::duration<double>(options.now))});
