@@ -31,6 +31,7 @@ void Describe(CLI::App& commandLine, Options& options) {
 }
 
 void Play(const Options& options) {
+    files::SetStopNotice([](const std::string& reason) { desktop::ShowError("Tidehaul has to stop", reason); });
     Window window({.title = "Tidehaul", .size = desktop::ParseSize(options.size)});
     const auto dataFolder =
         options.dataFolder.empty() ? desktop::DataFolder("Tidehaul") : std::filesystem::absolute(options.dataFolder);

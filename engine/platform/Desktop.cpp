@@ -17,6 +17,28 @@ namespace {
 /// What a window can be.
 constexpr Int2 SMALLEST{180, 320}, LARGEST{8192, 8192};
 
+/// The text broken at blanks into lines of about that many letters, since a message box does not wrap its own and
+/// would reach past the display's edges. A longer word keeps a line of its own.
+std::string Wrapped(std::string_view text, std::size_t width) {
+    std::string wrapped;
+    std::size_t line = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::string_view word = text.substr(at, end - at);
+        if (line > 0 && line + 1 + word.size() > width) {
+            wrapped += '\n';
+            line = 0;
+        } else if (line > 0) {
+            wrapped += ' ';
+            ++line;
+        }
+        wrapped += word;
+        line += word.size();
+        at = end + 1;
+    }
+    return wrapped;
+}
+
 template <class T>
 auto Owned(T* memory) {
     return std::unique_ptr<T, decltype(&SDL_free)>(memory, SDL_free);
@@ -90,7 +112,7 @@ std::string LanguageCode(std::string_view locale) {
 }
 
 void ShowError(const std::string& title, const std::string& text) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), Wrapped(text, 60).c_str(), nullptr);
 }
 
 FolderLock::FolderLock(const std::filesystem::path& folder) : _folder(Writable(folder), O_RDONLY | O_DIRECTORY) {

@@ -23,6 +23,7 @@ struct Ledger {
 };
 
 RunLocal<Ledger> ledger;
+std::function<void(const std::string&)> stopNotice;
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
@@ -149,7 +150,12 @@ std::optional<std::string> ReadOrSetAside(const fs::path& path) {
 
 void StopAtOnce(const std::string& reason) {
     Log::Error("{}", reason);
+    if (stopNotice) stopNotice(reason);
     std::_Exit(EXIT_FAILURE);
+}
+
+void SetStopNotice(std::function<void(const std::string& reason)> notice) {
+    stopNotice = std::move(notice);
 }
 
 }  // namespace engine::files

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,5 +32,8 @@ std::optional<std::string> ReadOrSetAside(const std::filesystem::path& path);
 /// Ends the process with a failure status, after logging why, and writes nothing more: for when going on would
 /// write over what cannot be kept.
 [[noreturn]] void StopAtOnce(const std::string& reason);
+/// What the process does before it stops at once, besides logging: a desktop game shows the reason on the screen,
+/// where someone who started it from a menu can read it. It lasts as long as the process.
+void SetStopNotice(std::function<void(const std::string& reason)> notice);
 
 }  // namespace engine::files
