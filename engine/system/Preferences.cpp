@@ -1,17 +1,15 @@
 #include "engine/system/Preferences.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <string_view>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "engine/base/Log.h"
 #include "engine/system/Application.h"
@@ -21,10 +19,14 @@ namespace engine {
 namespace {
 
 using Json = nlohmann::json;
+/// Of each key last set in pieces, its pieces and their escaped texts, in order.
+using EscapedPieces =
+    std::unordered_map<std::string, std::vector<std::pair<Preferences::Piece, std::shared_ptr<const std::string>>>>;
 
 struct Store {
     std::filesystem::path path = Application->dataFolder / Preferences::FILE_NAME;
     Json values = Json::object();
+    EscapedPieces pieces;
     bool hasChanged = false;
 
     Store() {
@@ -51,6 +53,7 @@ struct Store {
     }
 
     void Set(const std::string& key, Json value) {
+        pieces.erase(key);
         Json& stored = values[key];
         if (stored == value && stored.is_number_float() == value.is_number_float()) return;
         stored = std::move(value);
@@ -123,17 +126,67 @@ bool IsUtf8(std::string_view text) {
     return true;
 }
 
-/// Writes the file's text the way the library writes JSON, but several times faster: the analytics clients keep
-/// queues of a megabyte here, and each of their records writes the whole file. Its buffer is kept from one write to
-/// the next, and is touched only as far as a text reaches.
+char* Copied(char* to, std::string_view text) {
+    // A copy of a string view's letters is not always made into one memcpy.
+    if (!text.empty()) std::memcpy(to, text.data(), text.size());
+    return to + text.size();
+}
+
+char* Escaped(char* to, unsigned char byte) {
+    constexpr std::string_view HEX = "0123456789abcdef";
+    if (ESCAPES.length[byte] != CODED) {
+        to[0] = ESCAPES.first[byte];
+        to[1] = ESCAPES.second[byte];
+        return to + 2;
+    }
+    for (const char letter : {'\\', 'u', '0', '0', HEX[byte >> 4], HEX[byte & 0xF]}) *to++ = letter;
+    return to;
+}
+
+/// The text as the library writes it inside JSON, quotes included, where there is room for 6 bytes for every byte
+/// of the text, and 2 more.
+char* Quoted(char* to, std::string_view text) {
+    char* const start = to;
+    unsigned bytesOred = 0;
+    *to++ = '"';
+    for (const char letter : text) {
+        const auto byte = static_cast<unsigned char>(letter);
+        bytesOred |= byte;
+        if (ESCAPES.length[byte] == CODED) [[unlikely]] {
+            to = Escaped(to, byte);
+            continue;
+        }
+        to[0] = ESCAPES.first[byte];
+        to[1] = ESCAPES.second[byte];
+        to += ESCAPES.length[byte];
+    }
+    *to++ = '"';
+    // Rare enough to leave to the library, which replaces what is not UTF-8, in no more room.
+    if (bytesOred >= 0x80 && !IsUtf8(text))
+        return Copied(start, Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace));
+    return to;
+}
+
+/// The inside of a quoted text.
+std::shared_ptr<const std::string> EscapedPiece(std::string_view text) {
+    std::string escaped(text.size() * CODED + 2, '\0');
+    escaped.resize(std::size_t(Quoted(escaped.data(), text) - escaped.data()) - 1);
+    escaped.erase(0, 1);
+    return std::make_shared<const std::string>(std::move(escaped));
+}
+
+/// Writes the file's text the way the library writes JSON, but faster: the analytics clients keep
+/// queues of a megabyte here, and each of their records writes the whole file. A text set in pieces is written
+/// from the pieces' escaped texts. The buffer is kept from one write to the next, and is touched only as far as a
+/// text reaches.
 class TextWriter {
 public:
-    std::string_view Write(const Json& values) {
+    std::string_view Write(const Json& values, const EscapedPieces& pieces) {
         constexpr std::size_t LONGEST_NUMBER = 64;
         std::size_t longest = 2;
         for (const auto& [key, value] : values.items()) {
             const std::size_t text = value.is_string() ? value.get_ref<const std::string&>().size() : 0;
-            longest += (key.size() + text) * CODED + 4 + 16 + LONGEST_NUMBER;
+            longest += (key.size() + text) * CODED + 4 + LONGEST_NUMBER;
         }
         if (longest > _capacity) {
             _buffer.reset(new char[longest]);
@@ -145,79 +198,20 @@ public:
             if (to - _buffer.get() > 1) *to++ = ',';
             to = Quoted(to, key);
             *to++ = ':';
-            to = value.is_string() ? Quoted(to, value.get_ref<const std::string&>())
-                                   : Copied(to, value.dump(-1, ' ', false, Json::error_handler_t::replace));
+            if (const auto inPieces = pieces.find(key); inPieces != pieces.end()) {
+                *to++ = '"';
+                for (const auto& [piece, escaped] : inPieces->second) to = Copied(to, *escaped);
+                *to++ = '"';
+            } else {
+                to = value.is_string() ? Quoted(to, value.get_ref<const std::string&>())
+                                       : Copied(to, value.dump(-1, ' ', false, Json::error_handler_t::replace));
+            }
         }
         *to++ = '}';
         return {_buffer.get(), std::size_t(to - _buffer.get())};
     }
 
 private:
-    /// Has room for 6 bytes for every byte of the text, and 16 more.
-    static char* Quoted(char* to, std::string_view text) {
-        char* const start = to;
-        unsigned bytesOred = 0;
-        *to++ = '"';
-        std::size_t at = 0;
-#if defined(__SSE2__)
-        // Sixteen bytes at a time, since a branch at each quote costs more than the copying.
-        alignas(16) std::array<char, 2 * sizeof(__m128i)> block{};
-        __m128i bytesOredTogether = _mm_setzero_si128();
-        for (; at + sizeof(__m128i) <= text.size(); at += sizeof(__m128i)) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
-            bytesOredTogether = _mm_or_si128(bytesOredTogether, bytes);
-            const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(bytes, _mm_set1_epi8(0x1F)), _mm_set1_epi8(0x1F));
-            const __m128i marks =
-                _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')));
-            auto special = unsigned(_mm_movemask_epi8(_mm_or_si128(control, marks)));
-            // The runs between escapes are copied sixteen bytes at a time too, from a copy of the block with room
-            // behind it, and the bytes past a run are written over.
-            _mm_store_si128(reinterpret_cast<__m128i*>(block.data()), bytes);
-            std::size_t done = 0;
-            for (; special != 0; special &= special - 1) {
-                const auto next = std::size_t(std::countr_zero(special));
-                std::memcpy(to, block.data() + done, sizeof(__m128i));
-                to = Escaped(to + (next - done), static_cast<unsigned char>(block[next]));
-                done = next + 1;
-            }
-            std::memcpy(to, block.data() + done, sizeof(__m128i));
-            to += sizeof(__m128i) - done;
-        }
-        bytesOred |= unsigned(_mm_movemask_epi8(bytesOredTogether)) != 0 ? 0x80 : 0;
-#endif
-        for (; at < text.size(); ++at) {
-            const auto byte = static_cast<unsigned char>(text[at]);
-            bytesOred |= byte;
-            if (ESCAPES.length[byte] == CODED) [[unlikely]] {
-                to = Escaped(to, byte);
-                continue;
-            }
-            to[0] = ESCAPES.first[byte];
-            to[1] = ESCAPES.second[byte];
-            to += ESCAPES.length[byte];
-        }
-        *to++ = '"';
-        // Rare enough to leave to the library, which replaces what is not UTF-8, in no more room.
-        if (bytesOred >= 0x80 && !IsUtf8(text))
-            return Copied(start, Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace));
-        return to;
-    }
-
-    static char* Escaped(char* to, unsigned char byte) {
-        constexpr std::string_view HEX = "0123456789abcdef";
-        if (ESCAPES.length[byte] != CODED) {
-            to[0] = ESCAPES.first[byte];
-            to[1] = ESCAPES.second[byte];
-            return to + 2;
-        }
-        for (const char letter : {'\\', 'u', '0', '0', HEX[byte >> 4], HEX[byte & 0xF]}) *to++ = letter;
-        return to;
-    }
-
-    static char* Copied(char* to, std::string_view text) {
-        return std::ranges::copy(text, to).out;
-    }
-
     std::unique_ptr<char[]> _buffer;
     std::size_t _capacity = 0;
 };
@@ -237,11 +231,13 @@ bool Preferences::HasKey(const std::string& key) {
 }
 
 void Preferences::DeleteKey(const std::string& key) {
+    store->pieces.erase(key);
     store->hasChanged |= store->values.erase(key) > 0;
 }
 
 void Preferences::DeleteAll() {
     store->values.clear();
+    store->pieces.clear();
     store->hasChanged = true;
 }
 
@@ -272,9 +268,36 @@ void Preferences::SetString(const std::string& key, std::string value) {
     store->Set(key, std::move(value));
 }
 
+void Preferences::SetString(const std::string& key, std::span<const Piece> pieces) {
+    std::string joined;
+    joined.reserve(std::accumulate(pieces.begin(), pieces.end(), std::size_t(0),
+                                   [](std::size_t sum, const Piece& piece) { return sum + piece->size(); }));
+    for (const Piece& piece : pieces) joined += *piece;
+    const auto kept = std::move(store->pieces[key]);
+    store->Set(key, std::move(joined));
+
+    // The pieces kept come in the same order, some gone and some new, so each is looked for after the last found.
+    auto& escapedPieces = store->pieces[key];
+    escapedPieces.reserve(pieces.size());
+    auto next = kept.begin();
+    for (const Piece& piece : pieces) {
+        const auto found = std::find_if(next, kept.end(), [&](const auto& each) { return each.first == piece; });
+        if (found != kept.end()) {
+            next = found + 1;
+            escapedPieces.emplace_back(piece, found->second);
+        } else if (IsUtf8(*piece)) {
+            escapedPieces.emplace_back(piece, EscapedPiece(*piece));
+        } else {
+            // A letter cut between two pieces is left to the escaping of the whole text.
+            store->pieces.erase(key);
+            return;
+        }
+    }
+}
+
 void Preferences::Flush() {
     if (!store->hasChanged) return;
-    store->hasChanged = !files::Write(store->path, writer->Write(store->values));
+    store->hasChanged = !files::Write(store->path, writer->Write(store->values, store->pieces));
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <span>
 #include <string>
 
 namespace engine {
@@ -19,6 +21,11 @@ public:
     static void SetInt(const std::string& key, int value);
     static void SetFloat(const std::string& key, float value);
     static void SetString(const std::string& key, std::string value);
+    /// One piece of a long text that changes a piece or two at a time, such as a queue of records.
+    using Piece = std::shared_ptr<const std::string>;
+    /// Sets the text of the pieces joined. The file escapes each piece once, as long as it is set again, where a
+    /// text set whole is escaped again at every write.
+    static void SetString(const std::string& key, std::span<const Piece> pieces);
 
     /// Writes the file if anything has changed. The engine does so at every focus loss.
     static void Flush();

@@ -1,5 +1,6 @@
 #include <csignal>
 
+#include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
 #include "engine/platform/Desktop.h"
@@ -47,6 +48,37 @@ TEST_F(StorageTest, PreferencesKeepTheirTypesAcrossARestart) {
     EXPECT_EQ(Preferences::GetString("text"), "Привет");
     EXPECT_EQ(Preferences::GetInt("text", 9), 9);
     for (const auto& [text, kept] : texts) EXPECT_EQ(Preferences::GetString(kept), kept) << text;
+}
+
+TEST_F(StorageTest, ATextSetInPiecesIsWrittenAsTheWholeTextWouldBe) {
+    using Piece = Preferences::Piece;
+    const auto piece = [](std::string text) { return std::make_shared<const std::string>(std::move(text)); };
+    const Piece comma = piece(","), quoted = piece(R"({"name":"\"a\tb\""})"), letters = piece("Привет \x01"),
+                cutFront = piece("\xE2\x82"), cutBack = piece("\xAC");
+    // As a queue changes: one record more at the end, then one fewer at the front, then a letter cut in two.
+    const std::vector<std::vector<Piece>> lists = {
+        {piece("["), quoted, comma, letters, piece("]")},
+        {piece("["), quoted, comma, letters, comma, piece("\"\\"), piece("]")},
+        {piece("["), letters, comma, quoted, piece("]")},
+        {piece("["), cutFront, cutBack, comma, cutFront, piece("]")},
+        {},
+    };
+    const auto path = dataFolder.Path() / Preferences::FILE_NAME;
+    for (const auto& list : lists) {
+        std::string whole;
+        for (const Piece& each : list) whole += *each;
+        Preferences::SetString("queue", list);
+        Preferences::SetString("after", "\"");
+        Preferences::Flush();
+        nlohmann::json expected = {{"queue", whole}, {"after", "\""}};
+        EXPECT_EQ(files::Read(path), expected.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)) << whole;
+        EXPECT_EQ(Preferences::GetString("queue"), whole);
+        Preferences::DeleteKey("after");
+    }
+    Preferences::SetString("queue", "set whole");
+    Preferences::Flush();
+    Restart();
+    EXPECT_EQ(Preferences::GetString("queue"), "set whole");
 }
 
 TEST_F(StorageTest, EveryUnreadablePreferenceFileIsKeptAndReportedWithItsReason) {

@@ -1,7 +1,5 @@
 #include "Packages/com.px.sdk/analytics/OstrelAnalitycs.h"
 
-#include <numeric>
-
 #include "Packages/com.px.sdk.core.privacy/PXPrivacy.h"
 #include "Packages/com.px.sdk.core.utils/PXConstants.h"
 #include "Packages/com.px.sdk.core.utils/PXCrypto.h"
@@ -15,6 +13,7 @@
 #include "Packages/com.px.sdk.core.utils/SystemLanguage.h"
 #include "Packages/com.px.sdk/PXUser.h"
 #include "Packages/com.px.sdk/analytics/Markers.h"
+#include "Packages/com.px.sdk/analytics/StoredList.h"
 #include "clients/Clients.h"
 #include "engine/system/Application.h"
 #include "engine/system/Preferences.h"
@@ -123,19 +122,11 @@ void OstrelAnalitycs::Load() {
 
 void OstrelAnalitycs::Save() const {
     Preferences::SetString(PROPERTIES_KEY, records::ToJson(StoredProperties{userProperties}));
-    // As records::ToJson would write the queue, from the texts of its records, which hardly ever change.
-    std::string queue = R"({"toSendQueue":[)";
-    queue.reserve(
-        std::accumulate(toSendQueue.begin(), toSendQueue.end(), queue.size() + 2,
-                        [](std::size_t sum, const OstrelEvent& record) { return sum + record.stored.size() + 1; }));
-    for (const OstrelEvent& record : toSendQueue) (queue += record.stored) += ',';
-    if (!toSendQueue.empty()) queue.pop_back();
-    Preferences::SetString(QUEUE_KEY, std::move(queue += "]}"));
+    StoreList(QUEUE_KEY, "toSendQueue", toSendQueue);
 }
 
 void OstrelAnalitycs::KeepText(OstrelEvent& record) {
-    record.stored.clear();
-    record.stored = records::ToJson(record);
+    record.stored = std::make_shared<const std::string>(records::ToJson(record));
 }
 
 void OstrelAnalitycs::DropOldest() {
@@ -294,7 +285,7 @@ void OstrelAnalitycs::Post(OstrelEvent& record, Attempt attempt) {
 
     const std::string hash =
         PXCrypto::GetSHA256(std::to_string(record.event_upload_time) + Settings->eventSalt + record.euid);
-    const PXLoader::Form form{{"event", record.stored}, {"hash", hash}};
+    const PXLoader::Form form{{"event", *record.stored}, {"hash", hash}};
     _isPosting = true;
     PXLoader::Load(serverUrl, REQUEST_TIMEOUT, std::bind_front(&OstrelAnalitycs::OnPosted, this, record.euid, attempt),
                    form);

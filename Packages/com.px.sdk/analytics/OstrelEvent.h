@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "clients/analytics/Properties.h"
@@ -51,8 +52,8 @@ struct OstrelEvent {
     std::string device_carrier;
     std::string event_properties;
     std::string user_properties;
-    /// The record's JSON text as it was last saved, kept in memory only: a long queue is saved by joining these.
-    std::string stored;
+    /// The record's JSON text as it was last saved, kept in memory only: a long queue is saved from these.
+    std::shared_ptr<const std::string> stored;
 
     void Fields(auto&& field) {
         field("status", status);

@@ -1,7 +1,5 @@
 #include "Packages/com.px.sdk/analytics/PlovexAnalytics.h"
 
-#include <numeric>
-
 #include "Packages/com.px.sdk.core.utils/PXIdentifiers.h"
 #include "Packages/com.px.sdk.core.utils/PXLoader.h"
 #include "Packages/com.px.sdk.core.utils/PXLog.h"
@@ -9,6 +7,7 @@
 #include "Packages/com.px.sdk.core.utils/SystemLanguage.h"
 #include "Packages/com.px.sdk/PXUser.h"
 #include "Packages/com.px.sdk/analytics/Markers.h"
+#include "Packages/com.px.sdk/analytics/StoredList.h"
 #include "clients/Clients.h"
 #include "engine/net/Hashing.h"
 #include "engine/system/Application.h"
@@ -59,18 +58,12 @@ void PlovexAnalytics::Load() {
     events = records::FromJson<PlovexEvents>(Preferences::GetString(EVENTS_KEY)).value_or(PlovexEvents());
     PXLog::LogDebug("Plovex Analytics loaded {0} events from cache", events.Events.size());
     DropOldest();
-    for (PlovexEvent& record : events.Events) record.stored = records::ToJson(record);
+    for (PlovexEvent& record : events.Events)
+        record.stored = std::make_shared<const std::string>(records::ToJson(record));
 }
 
 void PlovexAnalytics::Save() const {
-    // As records::ToJson would write the list, from the texts of its records, which never change.
-    std::string list = R"({"Events":[)";
-    list.reserve(
-        std::accumulate(events.Events.begin(), events.Events.end(), list.size() + 2,
-                        [](std::size_t sum, const PlovexEvent& record) { return sum + record.stored.size() + 1; }));
-    for (const PlovexEvent& record : events.Events) (list += record.stored) += ',';
-    if (!events.Events.empty()) list.pop_back();
-    Preferences::SetString(EVENTS_KEY, std::move(list += "]}"));
+    StoreList(EVENTS_KEY, "Events", events.Events);
 }
 
 void PlovexAnalytics::DropOldest() {
@@ -87,7 +80,7 @@ void PlovexAnalytics::SendEvent(const std::string& name, const Properties&) {
     record.event_details.timestamp =
         std::chrono::floor<std::chrono::milliseconds>(Time::UtcNow()).time_since_epoch().count();
     if (name == NameOf(PlovexEventName::referrer_received)) record.event_details.referrer = PXUser::Referrer();
-    record.stored = records::ToJson(record);
+    record.stored = std::make_shared<const std::string>(records::ToJson(record));
     events.Events.push_back(std::move(record));
     DropOldest();
     // Kept at once, so that a kill before the next pause loses nothing.
@@ -106,7 +99,7 @@ void PlovexAnalytics::Flush() {
     std::string body;
     for (PlovexEvent& record : events.Events) {
         record.Status = PlovexEvent::IN_FLIGHT;
-        body += Base64(record.stored) + "$";
+        body += Base64(*record.stored) + "$";
     }
     PXLoader::Load(serverUrl, REQUEST_TIMEOUT, std::bind_front(&PlovexAnalytics::OnPosted, this), {}, {},
                    std::move(body), Headers());

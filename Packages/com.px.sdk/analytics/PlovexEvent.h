@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,8 @@ struct PlovexEvent {
     std::string session_id;
     /// Kept in memory only.
     int Status = WAITING;
-    /// The record's JSON text, kept in memory only: a long list is saved by joining these.
-    std::string stored;
+    /// The record's JSON text, kept in memory only: a long list is saved from these.
+    std::shared_ptr<const std::string> stored;
 
     void Fields(auto&& field) {
         field("v", v);
