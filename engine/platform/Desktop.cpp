@@ -11,11 +11,12 @@
 #include <fmt/format.h>
 #include <sys/file.h>
 
+#include "engine/platform/Window.h"
+
 namespace engine::desktop {
 namespace {
 
-/// What a window can be.
-constexpr Int2 SMALLEST{180, 320}, LARGEST{8192, 8192};
+constexpr Int2 SMALLEST = WindowOptions::SMALLEST, LARGEST = WindowOptions::LARGEST;
 
 /// The text broken at blanks into lines of about that many letters, since a message box does not wrap its own and
 /// would reach past the display's edges. A longer word keeps a line of its own.

@@ -14,7 +14,7 @@ namespace {
 
 /// Width over height.
 constexpr float WIDEST = 3.f / 4, NARROWEST = 1.f / 3, PREFERRED = 1.f / 2;
-constexpr Int2 SMALLEST{180, 320};
+constexpr Int2 SMALLEST = WindowOptions::SMALLEST;
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());

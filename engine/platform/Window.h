@@ -11,6 +11,9 @@ struct SDL_Window;
 namespace engine {
 
 struct WindowOptions {
+    /// What a window can be.
+    static constexpr Int2 SMALLEST{180, 320}, LARGEST{8192, 8192};
+
     std::string title;
     /// Without one, the window is as tall as fits the display; one larger than that is made smaller, keeping its
     /// shape.

@@ -13,7 +13,7 @@
 #include "Packages/com.px.sdk.core.utils/SystemLanguage.h"
 #include "Packages/com.px.sdk/PXUser.h"
 #include "Packages/com.px.sdk/analytics/Markers.h"
-#include "Packages/com.px.sdk/analytics/StoredList.h"
+#include "Packages/com.px.sdk/analytics/RecordQueue.h"
 #include "clients/Clients.h"
 #include "engine/system/Application.h"
 #include "engine/system/Preferences.h"
@@ -113,7 +113,7 @@ void OstrelAnalitycs::Load() {
         records::FromJson<StoredQueue>(Preferences::GetString(QUEUE_KEY)).value_or(StoredQueue()).toSendQueue;
     toSendQueue.assign(std::make_move_iterator(stored.begin()), std::make_move_iterator(stored.end()));
     PXLog::LogInfo("From cache loaded {0} events.", toSendQueue.size());
-    DropOldest();
+    queue::DropOldest(toSendQueue, "events");
     for (OstrelEvent& record : toSendQueue) {
         record.status = OstrelEvent::QUEUED;
         KeepText(record);
@@ -122,18 +122,11 @@ void OstrelAnalitycs::Load() {
 
 void OstrelAnalitycs::Save() const {
     Preferences::SetString(PROPERTIES_KEY, records::ToJson(StoredProperties{userProperties}));
-    StoreList(QUEUE_KEY, "toSendQueue", toSendQueue);
+    queue::Store(QUEUE_KEY, "toSendQueue", toSendQueue);
 }
 
 void OstrelAnalitycs::KeepText(OstrelEvent& record) {
     record.stored = std::make_shared<const std::string>(records::ToJson(record));
-}
-
-void OstrelAnalitycs::DropOldest() {
-    if (toSendQueue.size() <= MOST_QUEUED) return;
-    const std::size_t dropped = toSendQueue.size() - MOST_QUEUED;
-    toSendQueue.erase(toSendQueue.begin(), toSendQueue.begin() + std::ptrdiff_t(dropped));
-    PXLog::LogInfo("Dropped the {} oldest events, keeping {}", dropped, MOST_QUEUED);
 }
 
 void OstrelAnalitycs::RequestInstallTime() {
@@ -230,7 +223,7 @@ void OstrelAnalitycs::Add(OstrelEvent record) {
     PXLog::LogInfo("Ostrel event: {}", record.event_name);
     KeepText(record);
     toSendQueue.push_back(std::move(record));
-    DropOldest();
+    queue::DropOldest(toSendQueue, "events");
     Flush();
 }
 

@@ -20,8 +20,6 @@ struct WWWLoaderResult;
 class OstrelAnalitycs : public AbstractAnalyticsWithImpressionLevel {
 public:
     static constexpr const char* LibVersion = "0.5";
-    /// Beyond it the oldest records are dropped.
-    static constexpr std::size_t MOST_QUEUED = 1'000;
 
     using AbstractAnalytics::SendEvent;
 
@@ -54,7 +52,6 @@ private:
     void Load();
     void Save() const;
     static void KeepText(OstrelEvent& record);
-    void DropOldest();
     void RequestInstallTime();
     void OnWorldTime(const WWWLoaderResult& result);
     void CacheIds();

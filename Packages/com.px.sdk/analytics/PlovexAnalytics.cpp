@@ -7,7 +7,7 @@
 #include "Packages/com.px.sdk.core.utils/SystemLanguage.h"
 #include "Packages/com.px.sdk/PXUser.h"
 #include "Packages/com.px.sdk/analytics/Markers.h"
-#include "Packages/com.px.sdk/analytics/StoredList.h"
+#include "Packages/com.px.sdk/analytics/RecordQueue.h"
 #include "clients/Clients.h"
 #include "engine/net/Hashing.h"
 #include "engine/system/Application.h"
@@ -57,21 +57,13 @@ void PlovexAnalytics::Init() {
 void PlovexAnalytics::Load() {
     events = records::FromJson<PlovexEvents>(Preferences::GetString(EVENTS_KEY)).value_or(PlovexEvents());
     PXLog::LogDebug("Plovex Analytics loaded {0} events from cache", events.Events.size());
-    DropOldest();
+    queue::DropOldest(events.Events, "install tracker events");
     for (PlovexEvent& record : events.Events)
         record.stored = std::make_shared<const std::string>(records::ToJson(record));
 }
 
 void PlovexAnalytics::Save() const {
-    StoreList(EVENTS_KEY, "Events", events.Events);
-}
-
-void PlovexAnalytics::DropOldest() {
-    auto& list = events.Events;
-    if (list.size() <= MOST_QUEUED) return;
-    const std::size_t dropped = list.size() - MOST_QUEUED;
-    list.erase(list.begin(), list.begin() + std::ptrdiff_t(dropped));
-    PXLog::LogInfo("Dropped the {} oldest install tracker events, keeping {}", dropped, MOST_QUEUED);
+    queue::Store(EVENTS_KEY, "Events", events.Events);
 }
 
 void PlovexAnalytics::SendEvent(const std::string& name, const Properties&) {
@@ -82,7 +74,7 @@ void PlovexAnalytics::SendEvent(const std::string& name, const Properties&) {
     if (name == NameOf(PlovexEventName::referrer_received)) record.event_details.referrer = PXUser::Referrer();
     record.stored = std::make_shared<const std::string>(records::ToJson(record));
     events.Events.push_back(std::move(record));
-    DropOldest();
+    queue::DropOldest(events.Events, "install tracker events");
     // Kept at once, so that a kill before the next pause loses nothing.
     Save();
 }

@@ -16,9 +16,6 @@ class PlovexAnalytics : public AbstractAnalytics {
 public:
     using AbstractAnalytics::SendEvent;
 
-    /// Beyond it the oldest records are dropped.
-    static constexpr std::size_t MOST_QUEUED = 1'000;
-
     PXStructs::AnalyticNetwork GetType() const override { return PXStructs::AnalyticNetwork::Plovex; }
     void Init() override;
     /// The tracker takes no properties. The record is stored at once, and waits for the next pause.
@@ -28,7 +25,6 @@ public:
 private:
     void Load();
     void Save() const;
-    void DropOldest();
     void Flush();
     void OnPosted(const WWWLoaderResult& result);
 
