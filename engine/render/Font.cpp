@@ -24,13 +24,13 @@ constexpr int RASTER_REACH = int(Font::FIELD_REACH * RASTER_EM + 0.5f);  // NOLI
 /// What FreeType says of an error, which it keeps to itself unless it is built to tell.
 std::string Reason(FT_Error error) {
     // NOLINTBEGIN(cppcoreguidelines-macro-usage)
+    // clang-format off
 #undef FTERRORS_H_
 #define FT_ERROR_START_LIST switch (error) {
-#define FT_ERRORDEF(e, v, s)      \
-    case v: return s;             \
-        #define FT_ERROR_END_LIST \
-    }
+#define FT_ERRORDEF(e, v, s) case v: return s;
+#define FT_ERROR_END_LIST }
 #include FT_ERRORS_H
+    // clang-format on
     // NOLINTEND(cppcoreguidelines-macro-usage)
     return fmt::format("FreeType error {}", error);
 }
