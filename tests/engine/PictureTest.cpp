@@ -251,7 +251,7 @@ protected:
 
     /// The file below the copy, cut to `length` bytes.
     std::filesystem::path CutShort(const std::string& name, std::size_t length) const {
-        const auto file = resources.Path() / name;
+        auto file = resources.Path() / name;
         files::Write(file, files::Read(file).value().substr(0, length));
         return file;
     }
