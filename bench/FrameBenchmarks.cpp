@@ -57,7 +57,7 @@ void SailInCircles(benchmark::State& state, pilot::Driver& player) {
     int writes = 0;
     game::GameSaver::OnSavedSave->Add([&] { ++writes; });
     for (auto _ : state) {
-        const auto angle = float(std::fmod(Time::Now() / LAP_SECONDS, 1)) * 2 * PI;
+        const auto angle = RepeatToFloat(Time::Now(), LAP_SECONDS) / LAP_SECONDS * 2 * PI;
         player.Stick({std::cos(angle), std::sin(angle)});
         speeds += pilot::Ship().MoveController().CurrentSpeed();
     }

@@ -38,7 +38,8 @@ Engine::Engine(EngineOptions options) {
     Log::SetSink(std::move(options.log));
     *Application = std::move(options.application);
     *Random = Rng(options.seed);
-    Time::_state->wallAtStart = options.now;
+    Time::_state->now = Time::_state->realNow = options.uptime;
+    Time::_state->wallAtStart = options.now - std::chrono::duration<double>(options.uptime);
     Screen::Resize(options.screenSize);
 }
 

@@ -14,6 +14,8 @@ struct EngineOptions {
     Int2 screenSize{540, 1080};
     std::uint64_t seed = 1;
     WallTime now{std::chrono::seconds(1'800'000'000)};
+    /// Seconds that the game and real clocks have already run, so that a test can begin where a long run has got to.
+    double uptime = 0;
     Log::Sink log = Log::WriteToStandardError;
 };
 

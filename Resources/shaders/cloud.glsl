@@ -4,6 +4,7 @@ VARYING vec3 vColor;
 
 #ifdef VERTEX
 uniform float _disolveCoef;
+uniform vec2 _Breath;  // Turning: two swellings.
 
 const float POP_LENGTH = 0.24;
 const vec3 UNDERSIDE = vec3(0.66, 0.76, 0.90);
@@ -13,7 +14,7 @@ const vec3 SUNLIT = vec3(1.0, 0.995, 0.98);
 void main() {
     vec3 center = ToWorld(vec4(0.0, 0.0, 0.0, 1.0));
     float phase = center.x * 0.013 + center.z * 0.017;
-    float breath = 1.0 + 0.035 * sin(uTime * 0.9 + phase) + 0.02 * sin(uTime * 1.7 + phase * 3.1);
+    float breath = 1.0 + 0.035 * sin(_Breath.x + phase) + 0.02 * sin(_Breath.y + phase * 3.1);
 
     float pop = clamp((_disolveCoef - aTint.a) / POP_LENGTH, 0.0, 1.0);
     float size = (1.0 + 0.9 * pop) * (1.0 - smoothstep(0.15, 1.0, pop));

@@ -1,9 +1,9 @@
 // Put before every shader. A shader is one file, compiled once with VERTEX defined and once without.
-// A uniform is set from the material's or the renderer's property of the same name, and is 0 otherwise.
+// A uniform is set from the material's or the renderer's property of the same name, and is 0 otherwise. What moves
+// in cycles takes a property that the material sets turning: angles from 0 up to 2π, which never jump.
 precision highp float;
 
 uniform mat4 uViewProjection;
-uniform float uTime;           // Game seconds. Starts again every hour.
 uniform float uPixelsPerUnit;
 
 #ifdef VERTEX

@@ -2,8 +2,10 @@
 VARYING float vAlpha;
 
 #ifdef VERTEX
+uniform float _Turn;  // Turning.
+
 void main() {
-    float turn = aColor.r * 6.283 + uTime * 1.1;
+    float turn = aColor.r * 6.283 + _Turn;
     Place(WorldPosition() + vec3(-4.0, 0.0, 2.0) * cos(turn));
     vAlpha = aColor.a * smoothstep(-0.1, 0.9, sin(turn));
 }

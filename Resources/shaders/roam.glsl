@@ -3,14 +3,15 @@
 VARYING vec3 vColor;
 
 #ifdef VERTEX
-uniform vec4 _Circle;  // The radius, and radians a second.
-uniform vec4 _Swing;   // How far sideways, how far upwards, and how many times in a lap.
+uniform float _Radius;
+uniform float _Lap;    // Turning: how far round the circle.
+uniform vec4 _Swing;   // How far sideways, how far upwards, and how many times in a lap, a whole number.
 
 void main() {
-    float angle = uTime * _Circle.y + aPosition.z / _Circle.x;
+    float angle = _Lap + aPosition.z / _Radius;
     vec2 swing = _Swing.xy * aColor.a * sin(angle * _Swing.z);
     mat3 turn = mat3(cos(angle), 0.0, -sin(angle), 0.0, 1.0, 0.0, sin(angle), 0.0, cos(angle));
-    Place(ToWorld(vec4(turn * vec3(aPosition.xy + swing - vec2(_Circle.x, 0.0), 0.0), 1.0)));
+    Place(ToWorld(vec4(turn * vec3(aPosition.xy + swing - vec2(_Radius, 0.0), 0.0), 1.0)));
     vColor = OwnColor().rgb * Light(normalize(ToWorld(vec4(turn * aNormal, 0.0))));
 }
 #else

@@ -55,7 +55,12 @@ struct Stock {
     Asset<Mesh> finePuff = Dome(14, 4, -24);
     Asset<Mesh> smallPuff = Dome(10, 3, -24);
     Asset<Mesh> coarsePuff = Dome(10, 2, 0);
-    Material material{{}, "cloud"};
+    Material material = [] {
+        Material puffs{{}, "cloud"};
+        // Radians a second of its two swellings.
+        puffs.SetTurning("_Breath", {0.9f, 1.7f, 0, 0});
+        return puffs;
+    }();
 };
 RunLocal<Stock> stock;
 

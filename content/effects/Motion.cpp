@@ -11,7 +11,7 @@ void MoveWhileSeen(MeshRenderer& model, float periodSeconds, std::function<void(
     SceneObject& object = model.Object();
     // By the clock, so that it does not start over whenever it comes into view.
     const auto sample = [&object, periodSeconds, pose = std::move(pose)](float) {
-        pose(object, float(std::fmod(Time::Now() / periodSeconds, 1)));
+        pose(object, RepeatToFloat(Time::Now(), periodSeconds) / periodSeconds);
     };
     auto& motion = object.Add<Animation>();
     motion.clips = {{.name = "Motion", .length = periodSeconds, .loops = true, .sample = sample}};

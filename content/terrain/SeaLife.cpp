@@ -21,15 +21,16 @@ class Group {
 public:
     struct Gait {
         float radius;
-        /// Must divide an hour, after which the shaders' clock starts again.
         float lapSeconds;
-        /// How far they swing sideways and upwards, and how many times in a lap.
+        /// How far they swing sideways and upwards, and how many times in a lap: a whole number, so that one lap
+        /// runs on into the next.
         Vec2 swing;
         float swingsPerLap;
     };
 
     Group(void (*model)(MeshBuilder&), const Gait& gait) {
-        _material->SetVector("_Circle", {gait.radius, 2 * PI / gait.lapSeconds, 0, 0});
+        _material->SetFloat("_Radius", gait.radius);
+        _material->SetTurning("_Lap", {2 * PI / gait.lapSeconds, 0, 0, 0});
         _material->SetVector("_Swing", {gait.swing, gait.swingsPerLap, 0});
         MeshBuilder builder;
         model(builder);

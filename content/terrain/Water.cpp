@@ -21,10 +21,21 @@ constexpr float OVERSCAN = 800;
 constexpr std::array<Vec2, 8> CREST{
     {{-13, 0}, {-5, 1.2f}, {0, 4.5f}, {5, 1.2f}, {13, 0}, {5, -1.8f}, {0, 0.4f}, {-5, -1.8f}}};
 
+/// Radians a second of the swell's two rolls, the facets' glitter and the drift of the clouds' shadows.
+constexpr Vec4 SEA_SPEEDS{0.9f, 0.3f, 1.2f, 0.0698f};
+/// Radians a second of the glints' coming and going.
+constexpr float GLINT_SPEED = 1.1f;
+
+std::shared_ptr<Material> Turning(Material material, const std::string& property, Vec4 radiansPerSecond) {
+    material.SetTurning(property, radiansPerSecond);
+    return std::make_shared<Material>(std::move(material));
+}
+
 struct Materials {
-    std::shared_ptr<Material> sea = std::make_shared<Material>(Material{{}, "sea", Material::Blend::Opaque, 100});
+    std::shared_ptr<Material> sea = Turning({{}, "sea", Material::Blend::Opaque, 100}, "_Waves", SEA_SPEEDS);
     std::shared_ptr<Material> shallows = std::make_shared<Material>(Material{{}, "unlit", Material::Blend::Alpha, -30});
-    std::shared_ptr<Material> glints = std::make_shared<Material>(Material{{}, "glint", Material::Blend::Alpha, -20});
+    std::shared_ptr<Material> glints =
+        Turning({{}, "glint", Material::Blend::Alpha, -20}, "_Turn", {GLINT_SPEED, 0, 0, 0});
 };
 
 RunLocal<Materials> materials;

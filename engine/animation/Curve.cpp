@@ -18,20 +18,21 @@ Curve Curve::Through(std::initializer_list<Key> keys, Wrap wrap) {
     return curve;
 }
 
-float Curve::Evaluate(float time) const {
+float Curve::Evaluate(double time) const {
     if (keys.empty()) return 0;
     const float start = keys.front().time;
     const float length = keys.back().time - start;
-    if (wrap == Wrap::Loop && length > 0) time = start + Repeat(time - start, length);
-    if (wrap == Wrap::PingPong && length > 0) time = start + PingPong(time - start, length);
+    auto at = float(time);
+    if (wrap == Wrap::Loop && length > 0) at = start + RepeatToFloat(time - start, length);
+    if (wrap == Wrap::PingPong && length > 0) at = start + PingPong(RepeatToFloat(time - start, 2 * length), length);
 
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+    const auto next = std::ranges::upper_bound(keys, at, {}, &Key::time);
     if (next == keys.begin()) return keys.front().value;
     if (next == keys.end()) return keys.back().value;
     const Key& a = *std::prev(next);
     const Key& b = *next;
     const float span = b.time - a.time;
-    const float t = (time - a.time) / span;
+    const float t = (at - a.time) / span;
     return LerpUnclamped(a.value, b.value, t * t * (3 - 2 * t)) +
            span * t * (1 - t) * (a.slope * (1 - t) - b.slope * t);
 }

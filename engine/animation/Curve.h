@@ -24,8 +24,9 @@ struct Curve {
     /// Passes through the keys without slowing at them.
     static Curve Through(std::initializer_list<Key> keys, Wrap wrap = Wrap::Clamp);
 
-    /// 0 when there are no keys.
-    float Evaluate(float time) const;
+    /// 0 when there are no keys. A wrapping curve takes the time in double, so that one driven by a clock that has
+    /// run for a month is as smooth as in its first minute.
+    float Evaluate(double time) const;
 };
 
 }  // namespace engine

@@ -89,6 +89,12 @@ inline float Repeat(float value, float length) {
 inline float PingPong(float value, float length) {
     return length - std::abs(Repeat(value, 2 * length) - length);
 }
+/// Repeat for a value that keeps growing, such as the clock: it is wrapped in double and only then becomes a float, so
+/// that what it drives moves as finely after a month as in the first minute, and goes round without a jump.
+inline float RepeatToFloat(double value, double length) {
+    const double repeated = std::fmod(value, length);
+    return float(repeated < 0 ? repeated + length : repeated);
+}
 
 /// Zero for a vector too short to have a direction.
 Vec3 Normalized(Vec3 vector);

@@ -9,7 +9,6 @@
 #include "engine/platform/Shader.h"
 #include "engine/render/DrawList.h"
 #include "engine/system/Screen.h"
-#include "engine/system/Time.h"
 #include "engine/ui/Layout.h"
 
 namespace engine {
@@ -21,7 +20,6 @@ constexpr int SAMPLES = 4;
 constexpr int TRIANGLES_A_FLUSH = 10000;
 /// About ten seconds.
 constexpr std::uint64_t UNSEEN_FRAMES_KEPT = 600;
-constexpr double SHADER_TIME_PERIOD = 3600;
 
 /// The attribute locations of common.glsl.
 enum Attribute : GLuint { POSITION, NORMAL, COLOR, POSE_X, POSE_Y, POSE_Z, TINT, UV };
@@ -137,7 +135,6 @@ public:
         const DrawList list = Gather();
         _stats = {};
         _flushedAt = 0;
-        _frame.SetFloat("uTime", float(std::fmod(Time::Now(), SHADER_TIME_PERIOD)));
         _frame.SetFloat("uPixelsPerUnit", list.pixelsPerUnit);
         // What has not been seen for a while leaves the device, so that sailing the whole world or zooming the map
         // out does not keep every mesh there twice. It comes back when next drawn.

@@ -1,6 +1,9 @@
 #include "engine/render/Material.h"
 
+#include <numbers>
+
 #include "engine/base/RunLocal.h"
+#include "engine/system/Time.h"
 
 namespace engine {
 namespace {
@@ -20,6 +23,26 @@ struct Stock {
 RunLocal<Stock> stock;
 
 }  // namespace
+
+void ShaderProperties::SetVector(const std::string& name, Vec4 value) {
+    _speeds.erase(name);
+    _values[name] = value;
+}
+
+void ShaderProperties::SetTurning(const std::string& name, Vec4 radiansPerSecond) {
+    _values.erase(name);
+    _speeds[name] = radiansPerSecond;
+}
+
+Vec4 ShaderProperties::GetVector(const std::string& name) const {
+    if (const auto value = _values.find(name); value != _values.end()) return value->second;
+    const auto speeds = _speeds.find(name);
+    if (speeds == _speeds.end()) return Vec4(0);
+    Vec4 angles;
+    for (int i = 0; i < Vec4::length(); ++i)
+        angles[i] = RepeatToFloat(Time::Now() * speeds->second[i], 2 * std::numbers::pi);
+    return angles;
+}
 
 const std::shared_ptr<Material>& Material::Lit() {
     return stock->lit;

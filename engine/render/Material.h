@@ -11,16 +11,22 @@ namespace engine {
 /// Named values for a shader's uniforms. One that was never set reads 0.
 class ShaderProperties {
 public:
-    void SetFloat(const std::string& name, float value) { _values[name] = Vec4(value, 0, 0, 0); }
+    void SetFloat(const std::string& name, float value) { SetVector(name, Vec4(value, 0, 0, 0)); }
     float GetFloat(const std::string& name) const { return GetVector(name).x; }
     /// For a vec2, vec3 or vec4.
-    void SetVector(const std::string& name, Vec4 value) { _values[name] = value; }
-    Vec4 GetVector(const std::string& name) const { return Has(name) ? _values.at(name) : Vec4(0); }
-    bool Has(const std::string& name) const { return _values.contains(name); }
-    bool IsEmpty() const { return _values.empty(); }
+    void SetVector(const std::string& name, Vec4 value);
+    /// Makes it angles that go round, each at so many radians a second of game time, and that read from 0 up to 2π.
+    /// This is how a shader is given what moves in cycles: the angles are worked out from the clock in double, so
+    /// they turn as smoothly after a year of play as in the first minute, and never jump.
+    void SetTurning(const std::string& name, Vec4 radiansPerSecond);
+    Vec4 GetVector(const std::string& name) const;
+    bool Has(const std::string& name) const { return _values.contains(name) || _speeds.contains(name); }
+    bool IsEmpty() const { return _values.empty() && _speeds.empty(); }
 
 private:
     std::map<std::string, Vec4> _values;
+    /// Of each turning one, in radians a second.
+    std::map<std::string, Vec4> _speeds;
 };
 
 /// How a mesh is drawn. Renderers that share both mesh and material are drawn in one call.

@@ -251,6 +251,11 @@ float Preferences::GetFloat(const std::string& key, float fallback) {
     return value.is_number_float() ? Saturated<float>(value) : fallback;
 }
 
+double Preferences::GetDouble(const std::string& key, double fallback) {
+    const Json& value = store->At(key);
+    return value.is_number_float() ? value.get<double>() : fallback;
+}
+
 std::string Preferences::GetString(const std::string& key, const std::string& fallback) {
     const Json& value = store->At(key);
     return value.is_string() ? value.get<std::string>() : fallback;
@@ -261,6 +266,10 @@ void Preferences::SetInt(const std::string& key, int value) {
 }
 
 void Preferences::SetFloat(const std::string& key, float value) {
+    store->Set(key, value);
+}
+
+void Preferences::SetDouble(const std::string& key, double value) {
     store->Set(key, value);
 }
 

@@ -17,9 +17,13 @@ public:
 
     static int GetInt(const std::string& key, int fallback = 0);
     static float GetFloat(const std::string& key, float fallback = 0);
+    /// A float kept to double's precision, for a total that grows too large for a float to count it finely. It is
+    /// stored as a float is, so each reads what the other wrote.
+    static double GetDouble(const std::string& key, double fallback = 0);
     static std::string GetString(const std::string& key, const std::string& fallback = "");
     static void SetInt(const std::string& key, int value);
     static void SetFloat(const std::string& key, float value);
+    static void SetDouble(const std::string& key, double value);
     static void SetString(const std::string& key, std::string value);
     /// One piece of a long text that changes a piece or two at a time, such as a queue of records.
     using Piece = std::shared_ptr<const std::string>;

@@ -31,7 +31,8 @@ void WaterObjectTween::Created() {
 
 Routine WaterObjectTween::Float(Vec3 position, Vec3 angles) {
     for (const double startedAt = Time::Now(); IsSwitchedOn();) {
-        const auto elapsed = float(Time::Now() - startedAt);
+        // In double: an object may lie in view for days, and the curves wrap it before it becomes a float.
+        const double elapsed = Time::Now() - startedAt;
         position.y = positionCurve.Evaluate(elapsed);
         angles[RollAxis()] = rotationCurve.Evaluate(elapsed);
         Object().SetPosition(position).SetLocalEulerAngles(angles);

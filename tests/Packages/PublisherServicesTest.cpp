@@ -2,6 +2,7 @@
 
 #include "Packages/com.px.sdk.core.utils/PXCrypto.h"
 #include "Packages/com.px.sdk.core.utils/PXText.h"
+#include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Random.h"
 #include "tests/Packages/LoopbackServer.h"
@@ -341,6 +342,24 @@ TEST_F(EventService, AnUnreadableStoreIsNoObstacle) {
     Launch();
     AwaitDelivery();
     EXPECT_EQ(server.Received("/events").size(), 1u);
+}
+
+TEST_F(EventService, ThePlayTimeCountsEveryHalfSecondOfACenturyAndKeepsTodaysForm) {
+    constexpr const char* PLAY_TIME = "q61j28qt400xpj1m58n74kd97_gplay_time";
+    Launch();
+    const auto stored = [&] {
+        Away(0);
+        return Json::parse(files::Read(dataFolder.Path() / Preferences::FILE_NAME).value()).at(PLAY_TIME);
+    };
+    // 2^25 s, and a century: each as a float, which is how the store has always held it.
+    for (const double played : {33'554'432.0, 100 * 365.25 * 86'400}) {
+        Preferences::SetFloat(PLAY_TIME, float(played));
+        const Json before = stored();
+        Advance(0.5);
+        const Json after = stored();
+        ASSERT_TRUE(after.is_number_float());
+        EXPECT_NEAR(after.get<double>() - before.get<double>(), 0.5, 1e-3) << played;
+    }
 }
 
 class InstallTracker : public test::SdkTest {

@@ -169,6 +169,11 @@ TEST_F(MotionTest, CurvesWrapAndSplinesPassThroughTheirNodes) {
     EXPECT_FLOAT_EQ(curve.Evaluate(9), 20);
     curve.wrap = Curve::Wrap::PingPong;
     EXPECT_FLOAT_EQ(curve.Evaluate(3.5f), 17.5f);
+    // A clock's time, a year on, is wrapped before it becomes a float.
+    constexpr double YEAR = 365 * 86'400;
+    EXPECT_FLOAT_EQ(curve.Evaluate(YEAR + 3.5), 17.5f);
+    curve.wrap = Curve::Wrap::Loop;
+    EXPECT_FLOAT_EQ(curve.Evaluate(YEAR + 1.5), 12.5f);
 
     auto& spline = Make<Spline>();
     spline.nodes = {{0, 0, 0}, {0, 0, 10}, {0, 0, 40}};

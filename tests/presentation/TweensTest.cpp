@@ -249,5 +249,35 @@ TEST_F(TweensTest, AFloatingObjectBobsOnlyWhileItIsSeen) {
     EXPECT_NEAR(buoy.Position().y, 7, 0.01);
 }
 
+TEST_F(TweensTest, AFloatingObjectInViewForAMonthStillMovesOnEveryFrame) {
+    Make<Camera>();
+    SceneObject& buoy = Spawn([](SceneObject& object) {
+        object.SetLocalPosition({0, 5, 50});
+        object.Add<MeshRenderer>().mesh = MakeAsset(Mesh{});
+        auto& floating = object.Add<WaterObjectTween>();
+        floating.offsetMinPosition = floating.offsetMaxPosition = 0.4f;
+        floating.offsetMinRotation = floating.offsetMaxRotation = 6;
+    });
+    const auto stillFrames = [&] {
+        int still = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            const Vec3 position = buoy.Position(), angles = buoy.LocalEulerAngles();
+            Frames();
+            still += buoy.Position() == position && buoy.LocalEulerAngles() == angles;
+        }
+        return still;
+    };
+    Advance(60);
+    EXPECT_EQ(stillFrames(), 0) << "after a minute";
+
+    // Long frames, to be there soon.
+    constexpr double MONTH = 30 * 86'400;
+    Time::SetScale(float(MONTH / 120 / FRAME));
+    Frames(120);
+    Time::SetScale(1);
+    ASSERT_GT(Time::Now(), MONTH);
+    EXPECT_EQ(stillFrames(), 0) << "after a month";
+}
+
 }  // namespace
 }  // namespace game

@@ -92,7 +92,7 @@ void AdjustAnalytics::SendLaunchEvents() {
 }
 
 void AdjustAnalytics::CheckPlayTime() {
-    const float played = markers::SavePlayTime(PLAY_TIME_KEY, lastInGameSavedGameTime);
+    const double played = markers::SavePlayTime(PLAY_TIME_KEY, lastInGameSavedGameTime);
     if (Preferences::GetInt(PLAY_TIME_SENT_KEY) != 0) return;
     if (played < PLAY_TIME_MILESTONE) return PXExecutor::Execute([this] { CheckPlayTime(); }, PLAY_TIME_CHECK_INTERVAL);
     PXLog::LogDebug("Adjust try send 5min gameplay at: {0:.0f}", played);

@@ -52,10 +52,10 @@ std::string StoredGuid(const std::string& key) {
     return Preferences::GetString(key);
 }
 
-float SavePlayTime(const std::string& key, double& lastSaved) {
+double SavePlayTime(const std::string& key, double& lastSaved) {
     const double now = PXExecutor::Instance().UnscaledTime();
-    const auto total = float(Preferences::GetFloat(key) + now - std::exchange(lastSaved, now));
-    Preferences::SetFloat(key, total);
+    const double total = Preferences::GetDouble(key) + now - std::exchange(lastSaved, now);
+    Preferences::SetDouble(key, total);
     return total;
 }
 

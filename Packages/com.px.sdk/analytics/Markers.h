@@ -26,7 +26,8 @@ bool ClaimRetention(const std::string& firstOpenKey, const std::string& sentKey)
 /// A random id that is made once and kept.
 std::string StoredGuid(const std::string& key);
 
-/// Adds the time played since `lastSaved` to the stored total, and returns that total.
-float SavePlayTime(const std::string& key, double& lastSaved);
+/// Adds the time played since `lastSaved` to the stored total, and returns that total. The store holds it as a float
+/// to double's precision, which counts every second of far more than a century of play.
+double SavePlayTime(const std::string& key, double& lastSaved);
 
 }  // namespace px::markers
