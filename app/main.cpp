@@ -6,6 +6,7 @@
 #include "content/Game.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/MainLoop.h"
+#include "engine/render/Sprite.h"
 #include "engine/system/Files.h"
 
 namespace {
@@ -44,9 +45,8 @@ void Play(const Options& options) {
                    .screenSize = window.Picture().Size(),
                    .seed = std::random_device()(),
                    .now = desktop::Now()});
-    if (auto icon = Bitmap::FromSvg(files::ReadResource("icons/logo.svg").value_or(""), 128))
-        window.SetIcon(std::move(*icon));
     content::Boot();
+    if (auto icon = Sprite{"logo"}.Picture(128)) window.SetIcon(std::move(*icon));
     MainLoop(engine, window).Run();
 }
 

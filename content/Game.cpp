@@ -3,8 +3,10 @@
 #include "content/Layers.h"
 #include "content/scenes/Scenes.h"
 #include "content/tables/WorldTables.h"
+#include "core/save/GameSaver.h"
 #include "core/startup/GameLoader.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Font.h"
 #include "engine/scene/Scenes.h"
 
 namespace content {
@@ -23,6 +25,9 @@ void SetUpContacts() {
 }  // namespace
 
 void Boot() {
+    // What the game cannot run without is read before the world, where no routine can swallow a failure.
+    game::GameSaver::Settings();
+    Font::Load();
     std::vector<SceneDefinition> scenes{
         {"Startup", BuildStartupScene}, {"Main", BuildMainScene}, {"Land", BuildLandScene}, {"UI", BuildUiScene}};
     for (const PartRow& part : Tables().parts) {

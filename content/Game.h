@@ -2,7 +2,8 @@
 
 namespace content {
 
-/// Starts the game in the running engine. Throws, with file, key and reason, when a world table is bad.
+/// Starts the game in the running engine. Throws, naming the file and the reason, when a file of the install that the
+/// game cannot run without is damaged: the save settings, the font or a world table, which then names its key too.
 void Boot();
 
 }  // namespace content

@@ -10,10 +10,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Broken settings stop the start: with another key, a sound save would pass for unreadable and be set aside.
 GameSaverSettings LoadSettings() {
-    const auto text = engine::files::ReadResource(JsonSaver::PathOf({}, "GameSaverSettings"));
-    // Broken settings throw: with another key, a sound save would pass for unreadable.
-    return text ? FromJson<GameSaverSettings>(*text) : GameSaverSettings();
+    const fs::path path = JsonSaver::PathOf(engine::Application->resourceFolder, "GameSaverSettings");
+    const auto text = engine::files::ReadInstalled(path);
+    if (!text) return {};
+    try {
+        return FromJson<GameSaverSettings>(*text);
+    } catch (const nlohmann::json::exception& error) {
+        throw engine::files::InstallError(path, fmt::format("it does not parse: {}", error.what()));
+    }
 }
 
 fs::path TexturePath(const std::string& name) {

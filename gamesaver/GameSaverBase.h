@@ -18,7 +18,8 @@ class GameSaverBase {
 public:
     static inline engine::RunLocal<engine::Event<>> OnSavesDeleted;
 
-    /// From the settings resource, or the defaults when there is none.
+    /// From the settings resource, or the defaults when there is none. Read on first use, which throws an
+    /// engine::files::InstallError when the resource is there but cannot be read, or makes no sense.
     static GameSaverSettings& Settings() { return *_settings; }
     static std::string GetProfileFileName(const std::string& name) { return Settings()._profilePrefix + name; }
     /// 0 when this kind of build writes plain text.

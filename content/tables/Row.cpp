@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 #include <toml++/toml.h>
 
+#include "engine/system/Files.h"
+
 namespace content {
 
 using namespace engine;
@@ -100,12 +102,17 @@ struct Row::Place {
 };
 
 Row Row::Load(const std::filesystem::path& file) {
-    const std::string name = file.filename();
+    std::string text;
     try {
-        const auto document = std::make_shared<Document>(Document{name, toml::parse_file(file.native())});
+        text = files::ReadNeeded(file);
+    } catch (const files::InstallError& error) {
+        throw TableError(error.what());
+    }
+    try {
+        const auto document = std::make_shared<Document>(Document{file.native(), toml::parse(text, file.native())});
         return Row(std::make_shared<Place>(Place{document, &document->root}));
     } catch (const toml::parse_error& error) {
-        throw TableError(fmt::format("{}:{}: {}", name, error.source().begin.line, error.description()));
+        throw TableError(fmt::format("{}:{}: {}", file.native(), error.source().begin.line, error.description()));
     }
 }
 

@@ -11,7 +11,7 @@
 
 namespace content {
 
-/// A bad table: its text names the file, the key and the reason.
+/// A bad table: its text names the file by its path, the key and the reason.
 struct TableError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };

@@ -131,6 +131,7 @@ public:
     }
 
     DrawStats Draw() {
+        if (_shaders.empty()) CompileShaders();
         const DrawList list = Gather();
         _stats = {};
         _flushedAt = 0;
@@ -166,6 +167,13 @@ private:
         GLint largest = 0;
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
         return largest;
+    }
+
+    /// Every shader of the install at the first picture, so that one that cannot be used stops the start, and not
+    /// the play when it is first needed.
+    void CompileShaders() {
+        _shaders.try_emplace(_flat.shader, _flat.shader);
+        for (const std::string& name : Shader::Installed()) _shaders.try_emplace(name, name);
     }
 
     /// The list holds texture coordinates as shares of the atlas's size, so what was gathered before the atlas grew

@@ -2,9 +2,7 @@
 
 #include <bit>
 
-#include "engine/base/Log.h"
 #include "engine/render/Font.h"
-#include "engine/system/Files.h"
 
 namespace engine {
 namespace {
@@ -42,9 +40,7 @@ Rect Atlas::Icon(const Sprite& sprite, float pixels) {
     const auto [entry, isNew] = _icons.try_emplace({sprite.name, side});
     if (!isNew) return ToUv(entry->second);
 
-    const auto icon = Bitmap::FromSvg(files::ReadResource("icons/" + sprite.name + ".svg").value_or(""), side);
-    if (!icon) Log::Error("There is no icon '{}'", sprite.name);
-    entry->second = Place(Padded(icon.value_or(Bitmap()), side)).Grown(-1);
+    entry->second = Place(Padded(sprite.Picture(side).value_or(Bitmap()), side)).Grown(-1);
     return ToUv(entry->second);
 }
 

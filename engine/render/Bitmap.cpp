@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include <SDL_image.h>
 
@@ -30,6 +31,34 @@ std::optional<Bitmap> Adopt(SDL_Surface* loaded) {
     return bitmap;
 }
 
+/// Whether the text is one `svg` element that is closed, with every tag inside it closed in turn. From a text cut
+/// short, the reader would draw the shapes before the cut and say nothing.
+bool IsWholeSvg(std::string_view text) {
+    constexpr std::string_view BLANKS = " \t\r\n";
+    std::vector<std::string_view> open;
+    bool hasRoot = false;
+    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at)) {
+        const std::string_view rest = text.substr(at);
+        const std::string_view closing = rest.starts_with("<!--") ? "-->" : rest.starts_with("<![CDATA[") ? "]]>" : ">";
+        const std::size_t end = text.find(closing, at);
+        if (end == std::string_view::npos) return false;
+        const std::string_view tag = text.substr(at + 1, end - at - 1);
+        at = end + closing.size();
+        if (tag.starts_with('?') || tag.starts_with('!')) continue;
+        const std::string_view name =
+            tag.substr(tag.starts_with('/'), tag.find_first_of(BLANKS) - tag.starts_with('/'));
+        if (tag.starts_with('/')) {
+            if (open.empty() || open.back() != name) return false;
+            open.pop_back();
+            continue;
+        }
+        if (open.empty() && (hasRoot || name != "svg")) return false;
+        hasRoot = true;
+        if (!tag.ends_with('/')) open.push_back(name);
+    }
+    return hasRoot && open.empty();
+}
+
 }  // namespace
 
 std::string Bitmap::ToPng() const {
@@ -50,7 +79,7 @@ std::optional<Bitmap> Bitmap::FromPng(std::string_view bytes) {
 }
 
 std::optional<Bitmap> Bitmap::FromSvg(std::string_view text, int side) {
-    return text.empty() ? std::nullopt : Adopt(IMG_LoadSizedSVG_RW(Reading(text).get(), side, side));
+    return IsWholeSvg(text) ? Adopt(IMG_LoadSizedSVG_RW(Reading(text).get(), side, side)) : std::nullopt;
 }
 
 }  // namespace engine

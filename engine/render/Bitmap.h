@@ -24,6 +24,7 @@ struct Bitmap {
     std::string ToPng() const;
     /// Nothing when the bytes are no such picture.
     static std::optional<Bitmap> FromPng(std::string_view bytes);
+    /// Nothing when the text is no whole SVG document.
     static std::optional<Bitmap> FromSvg(std::string_view text, int side);
 };
 

@@ -1,11 +1,17 @@
 #include "engine/render/Font.h"
 
+#include <map>
+#include <memory>
+#include <set>
 #include <span>
-#include <stdexcept>
 #include <unordered_map>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+
+#include "engine/base/Log.h"
+#include "engine/system/Application.h"
+#include "engine/system/Files.h"
 
 namespace engine {
 namespace {
@@ -15,32 +21,101 @@ constexpr int OVERSAMPLING = 3;
 constexpr int RASTER_EM = FIELD_EM * OVERSAMPLING;
 constexpr int RASTER_REACH = int(Font::FIELD_REACH * RASTER_EM + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
 
+/// What FreeType says of an error, which it keeps to itself unless it is built to tell.
+std::string Reason(FT_Error error) {
+    // NOLINTBEGIN(cppcoreguidelines-macro-usage)
+    // clang-format off
+#undef FTERRORS_H_
+#define FT_ERROR_START_LIST switch (error) {
+#define FT_ERRORDEF(e, v, s) case v: return s;
+#define FT_ERROR_END_LIST }
+#include FT_ERRORS_H
+    // clang-format on
+    // NOLINTEND(cppcoreguidelines-macro-usage)
+    return fmt::format("FreeType error {}", error);
+}
+
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | std::uint8_t(bytes[i]);
+    return value;
+}
+
+/// Whether a font file's own table of contents reaches past its end. FreeType opens such a file, and quietly drops
+/// the tables that lie past its end, whose letters then load as blanks.
+bool IsCutShort(std::string_view bytes) {
+    constexpr std::size_t DIRECTORY = 12, ENTRY = 16;
+    constexpr std::uint32_t TRUETYPE = 0x00010000, APPLE = 0x74727565, OPENTYPE = 0x4F54544F;
+    // What is not a single font of tables is left to FreeType to judge.
+    if (bytes.size() < DIRECTORY) return false;
+    if (const std::uint32_t kind = BigEndian(bytes, 0); kind != TRUETYPE && kind != APPLE && kind != OPENTYPE)
+        return false;
+    const std::size_t end = DIRECTORY + (BigEndian(bytes, 4) >> 16) * ENTRY;
+    if (bytes.size() < end) return true;
+    for (std::size_t entry = DIRECTORY; entry < end; entry += ENTRY) {
+        if (std::uint64_t(BigEndian(bytes, entry + 8)) + BigEndian(bytes, entry + 12) > bytes.size()) return true;
+    }
+    return false;
+}
+
+/// One font file, read whole and checked whole, so that no letter can be missing later.
 class Typeface {
 public:
-    Typeface() {
-        if (FT_Init_FreeType(&_library) || FT_New_Face(_library, TIDEHAUL_FONT, 0, &_face))
-            throw std::runtime_error("Cannot load the font " TIDEHAUL_FONT);
-        FT_Set_Pixel_Sizes(_face, 0, RASTER_EM);
+    explicit Typeface(const std::filesystem::path& file) : _file(file), _bytes(files::ReadNeeded(file)) {
+        if (IsCutShort(_bytes)) Refuse("it is cut short");
+        if (const FT_Error error = FT_Init_FreeType(&_library)) Refuse(Reason(error));
+        const FT_Error error = FT_New_Memory_Face(_library, reinterpret_cast<const FT_Byte*>(_bytes.data()),
+                                                  FT_Long(_bytes.size()), 0, &_face);
+        if (error) Refuse("it is not a font (" + Reason(error) + ")");
+        if (FT_Select_Charmap(_face, FT_ENCODING_UNICODE)) Refuse("it maps no Unicode letters");
+        for (FT_Long glyph = 0; glyph < _face->num_glyphs; ++glyph) {
+            if (const FT_Error failure = FT_Load_Glyph(_face, FT_UInt(glyph), FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING))
+                Refuse(fmt::format("its glyph {} of {} does not load ({})", glyph, _face->num_glyphs, Reason(failure)));
+        }
+        if (const FT_Error failure = FT_Set_Pixel_Sizes(_face, 0, RASTER_EM)) Refuse(Reason(failure));
     }
     ~Typeface() { FT_Done_FreeType(_library); }
     Typeface(const Typeface&) = delete;
     Typeface& operator=(const Typeface&) = delete;
 
-    const FT_GlyphSlotRec& Load(char32_t letter, FT_Int32 flags) {
-        FT_Load_Char(_face, letter, flags | FT_LOAD_NO_HINTING);
-        return *_face->glyph;
+    /// Null, having said why once, for a letter that does not load.
+    const FT_GlyphSlotRec* Load(char32_t letter, FT_Int32 flags) {
+        if (const FT_Error error = FT_Load_Char(_face, letter, flags | FT_LOAD_NO_HINTING)) {
+            if (_failed.insert(letter).second)
+                Log::Error("{}: the letter U+{:04X} does not load ({})", _file.native(), std::uint32_t(letter),
+                           Reason(error));
+            return nullptr;
+        }
+        return _face->glyph;
     }
 
     std::unordered_map<char32_t, float> advances;
 
 private:
+    [[noreturn]] void Refuse(std::string_view reason) {
+        FT_Done_FreeType(std::exchange(_library, nullptr));
+        throw files::InstallError(_file, reason);
+    }
+
+    std::filesystem::path _file;
+    std::string _bytes;
     FT_Library _library = nullptr;
     FT_Face _face = nullptr;
+    std::set<char32_t> _failed;
 };
 
+/// Each file is checked once a process, and kept: a test starts many engines.
+Typeface& Opened(const std::filesystem::path& file) {
+    static std::map<std::filesystem::path, std::unique_ptr<Typeface>> opened;
+    std::unique_ptr<Typeface>& typeface = opened[file];
+    if (!typeface) typeface = std::make_unique<Typeface>(file);
+    return *typeface;
+}
+
+RunLocal<Typeface*> current{[] { return &Opened(Application->fontFile); }};
+
 Typeface& TheTypeface() {
-    static Typeface typeface;
-    return typeface;
+    return **current;
 }
 
 bool IsInked(const FT_Bitmap& raster, Int2 p) {
@@ -63,15 +138,22 @@ std::vector<Vec2> EdgeOf(const FT_Bitmap& raster) {
 
 }  // namespace
 
+void Font::Load() {
+    TheTypeface();
+}
+
 float Font::Advance(char32_t letter) {
     Typeface& typeface = TheTypeface();
     const auto [entry, isNew] = typeface.advances.try_emplace(letter);
-    if (isNew) entry->second = float(typeface.Load(letter, FT_LOAD_DEFAULT).advance.x) / 64 / RASTER_EM;
-    return entry->second;
+    if (!isNew) return entry->second;
+    const FT_GlyphSlotRec* slot = typeface.Load(letter, FT_LOAD_DEFAULT);
+    return entry->second = slot ? float(slot->advance.x) / 64 / RASTER_EM : 0;
 }
 
 Font::Glyph Font::Render(char32_t letter) {
-    const FT_GlyphSlotRec& slot = TheTypeface().Load(letter, FT_LOAD_RENDER);
+    const FT_GlyphSlotRec* loaded = TheTypeface().Load(letter, FT_LOAD_RENDER);
+    if (!loaded) return {};
+    const FT_GlyphSlotRec& slot = *loaded;
     const std::vector<Vec2> edge = EdgeOf(slot.bitmap);
     if (edge.empty()) return {};
 

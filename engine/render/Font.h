@@ -19,7 +19,13 @@ public:
         Rect rect;
     };
 
+    /// Opens the application's font file and checks that every letter of it loads, once a process. Throws a
+    /// files::InstallError, which names the file and the reason, when it cannot: no game runs on without its letters.
+    /// Whatever is asked of the font first loads it in the same way.
+    static void Load();
+    /// 0 for a letter that does not load.
     static float Advance(char32_t letter);
+    /// Nothing drawn for a letter that does not load.
     static Glyph Render(char32_t letter);
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include "engine/base/Math.h"
+#include "engine/render/Bitmap.h"
 
 namespace engine {
 
@@ -12,6 +13,10 @@ struct Sprite {
 
     explicit operator bool() const { return !name.empty(); }
     bool operator==(const Sprite&) const = default;
+
+    /// Icons are decoration: one whose file is missing, cannot be read or does not decode whole gives nothing, and
+    /// is told of once.
+    std::optional<Bitmap> Picture(int side) const;
 };
 
 }  // namespace engine

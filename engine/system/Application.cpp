@@ -10,4 +10,8 @@ std::filesystem::path ApplicationInfo::ResourcesBesideProgram() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "Resources";
 }
 
+std::filesystem::path ApplicationInfo::InstalledFont() {
+    return TIDEHAUL_FONT;
+}
+
 }  // namespace engine

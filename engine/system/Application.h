@@ -16,6 +16,8 @@ struct ApplicationInfo {
     /// Where saves and preferences are kept.
     std::filesystem::path dataFolder;
     std::filesystem::path resourceFolder = ResourcesBesideProgram();
+    /// The one typeface, which the system provides.
+    std::filesystem::path fontFile = InstalledFont();
     /// A lower-case ISO 639-1 code.
     std::string language = "en";
     bool isEditor = false;
@@ -27,6 +29,7 @@ struct ApplicationInfo {
 
     static std::string BuiltVersion();
     static std::filesystem::path ResourcesBesideProgram();
+    static std::filesystem::path InstalledFont();
 };
 
 inline RunLocal<ApplicationInfo> Application;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/base/Log.h"
+#include "engine/base/Unicode.h"
 #include "engine/system/Application.h"
 #include "engine/system/FileDescriptor.h"
 
@@ -88,6 +89,27 @@ std::optional<std::string> Read(const fs::path& path) {
 
 std::optional<std::string> ReadResource(const fs::path& name) {
     return Read(Application->resourceFolder / name);
+}
+
+// A reason may quote the file, which is shown on the screen, as UTF-8.
+InstallError::InstallError(const fs::path& path, std::string_view reason)
+    : std::runtime_error(fmt::format("{} cannot be read: {}", path.native(), ToUtf8(ToUtf16(reason)))) {}
+
+std::optional<std::string> ReadInstalled(const fs::path& path) {
+    std::optional<std::string> bytes;
+    try {
+        bytes = Read(path);
+    } catch (const fs::filesystem_error& error) {
+        throw InstallError(path, error.code().message());
+    }
+    if (bytes && bytes->empty()) throw InstallError(path, "it is empty");
+    return bytes;
+}
+
+std::string ReadNeeded(const fs::path& path) {
+    std::optional<std::string> bytes = ReadInstalled(path);
+    if (!bytes) throw InstallError(path, std::make_error_code(std::errc::no_such_file_or_directory).message());
+    return std::move(*bytes);
 }
 
 bool Write(const fs::path& path, std::string_view bytes) {

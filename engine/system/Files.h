@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,17 @@ namespace engine::files {
 std::optional<std::string> Read(const std::filesystem::path& path);
 /// A file below Resources/, or nothing.
 std::optional<std::string> ReadResource(const std::filesystem::path& name);
+
+/// Why a file that the program is installed with cannot be used. Its text names the file and the reason, for a
+/// start that stops over it.
+struct InstallError : std::runtime_error {
+    InstallError(const std::filesystem::path& path, std::string_view reason);
+};
+/// A file of the install, or nothing when it is missing. Throws an InstallError when it is there but cannot be read,
+/// or is empty.
+std::optional<std::string> ReadInstalled(const std::filesystem::path& path);
+/// As ReadInstalled, for a file that the program cannot run without.
+std::string ReadNeeded(const std::filesystem::path& path);
 
 /// Replaces a file whole or not at all, through a temporary file, and makes its folder if need be.
 /// A failure is logged, once until a write of that file succeeds again.

@@ -16,7 +16,9 @@ TEST(RowTest, ABadTableIsReportedWithItsFileKeyAndReason) {
                 "port", [](const Row& port) { return port.Get<engine::Vec2>("at") * float(port.AtLeast("price", 1)); });
             file.RejectUnreadKeys();
         } catch (const TableError& error) {
-            return error.what();
+            const std::string text = error.what(), folderPath = folder.Path().native() + "/";
+            EXPECT_THAT(text, testing::StartsWith(folderPath)) << "the table is named by its path";
+            return text.substr(text.starts_with(folderPath) ? folderPath.size() : 0);
         }
         return "none";
     };

@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Aspect.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Polygon.h"
@@ -236,6 +237,64 @@ TEST(MeshTest, AConcaveOutlineIsCoveredExactly) {
     for (const auto& [a, b, c] : polygon::Triangulate(comb))
         area += std::abs(polygon::SignedArea(std::array{comb[a], comb[b], comb[c]}));
     EXPECT_FLOAT_EQ(area, 11);
+}
+
+/// The shipped shaders and icons, copied so that a test may damage one of them.
+class InstalledPicturesTest : public test::EngineTest {
+protected:
+    InstalledPicturesTest() {
+        for (const char* folder : {"shaders", "icons"})
+            std::filesystem::copy(Application->resourceFolder / folder, resources.Path() / folder);
+        options.application.resourceFolder = resources.Path();
+        Restart();
+    }
+
+    /// The file below the copy, cut to `length` bytes.
+    std::filesystem::path CutShort(const std::string& name, std::size_t length) const {
+        auto file = resources.Path() / name;
+        files::Write(file, files::Read(file).value().substr(0, length));
+        return file;
+    }
+
+    test::TemporaryFolder resources;
+};
+
+TEST_F(InstalledPicturesTest, AShaderThatCannotBeUsedStopsTheFirstPictureNamingItsOwnFile) {
+    // Cut short, a shader does not compile; the belt is not in the first picture.
+    const std::tuple<std::string, std::size_t, std::string> cases[]{
+        {"shaders/common.glsl", 200, "does not compile: "},
+        {"shaders/belt.glsl", 200, "does not compile: "},
+        {"shaders/cloud.glsl", 0, "cannot be read: it is empty"},
+    };
+    for (const auto& [name, length, reason] : cases) {
+        const auto file = CutShort(name, length);
+        Window window({.isOffscreen = true});
+        EXPECT_THAT([&] { window.Graphics().Draw(); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(file.native() + " " + reason)));
+        std::filesystem::copy_file(ApplicationInfo::ResourcesBesideProgram() / name, file,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
+TEST_F(InstalledPicturesTest, AnIconThatDoesNotDecodeWholeIsBlankAndToldOfOnce) {
+    for (const auto& entry : std::filesystem::directory_iterator(resources.Path() / "icons"))
+        EXPECT_TRUE(Bitmap::FromSvg(files::Read(entry.path()).value(), 32)) << entry.path().filename();
+
+    const auto coin = CutShort("icons/coin.svg", 300), folder = resources.Path() / "icons/chest.svg";
+    std::filesystem::remove(folder);
+    std::filesystem::create_directory(folder);
+    Atlas atlas;
+    for (const float pixels : {64.f, 128.f}) {
+        for (const char* icon : {"coin", "chest", "nowhere"}) atlas.Icon({icon}, pixels);
+    }
+    for (const Atlas::Upload& upload : atlas.TakeUploads()) {
+        EXPECT_TRUE(std::ranges::all_of(upload.bitmap.pixels, [](PackedColor pixel) { return pixel.a == 0; }));
+    }
+    EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAre(
+                                  "There is no icon 'coin': " + coin.native() + " does not decode whole",
+                                  "There is no icon 'chest': " + folder.native() + " cannot be read: Is a directory",
+                                  "There is no icon 'nowhere': " + (resources.Path() / "icons/nowhere.svg").native() +
+                                      " is missing"));
 }
 
 }  // namespace

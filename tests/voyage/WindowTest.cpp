@@ -1,5 +1,6 @@
 #include <csignal>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "core/save/SavePosition.h"
@@ -30,7 +31,8 @@ protected:
     }
 
     /// Without the test's display, there is none.
-    Command Game(const Command& arguments, bool hasDisplay = true) const {
+    Command Game(const Command& arguments, bool hasDisplay = true,
+                 const std::string& program = Process::Built("tidehaul")) const {
         // Whatever it is started with, it never plays on the user's own save.
         Command command{"env",
                         "--unset=DISPLAY",
@@ -40,12 +42,12 @@ protected:
                         "ALSOFT_DRIVERS=null",
                         fmt::format("XDG_DATA_HOME={}", (dataFolder.Path() / "home").native())};
         if (hasDisplay) command.insert(command.end(), {_display, "SDL_VIDEODRIVER=x11"});
-        command.push_back(Process::Built("tidehaul"));
+        command.push_back(program);
         command.insert(command.end(), arguments.begin(), arguments.end());
         return command;
     }
-    Command GameOn(const std::filesystem::path& folder) const {
-        return Game({"--data-dir", folder, "--size", fmt::format("{}x{}", SIZE.x, SIZE.y)});
+    Command GameOn(const std::filesystem::path& folder, const std::string& program = Process::Built("tidehaul")) const {
+        return Game({"--data-dir", folder, "--size", fmt::format("{}x{}", SIZE.x, SIZE.y)}, true, program);
     }
 
     Command Xdotool(const Command& arguments) const {
@@ -54,16 +56,20 @@ protected:
         return command;
     }
 
-    /// Presses Return on the window in the middle of the display, where the message box lies.
+    /// Presses Return on the message box, wherever on the display it lies: the game's own window is titled
+    /// "Tidehaul", a box "Tidehaul cannot start" or "Tidehaul has to stop".
     void AnswerMessageBox() const {
-        Process look(Xdotool(
-            {"mousemove", std::to_string(SIZE.x / 2), std::to_string(SIZE.y / 2), "getmouselocation", "--shell"}));
-        EXPECT_EQ(look.Wait(), 0);
-        const std::string output = look.Output(), key = "WINDOW=";
-        const std::size_t at = output.find(key);
-        ASSERT_NE(at, std::string::npos) << output;
-        const std::string window = output.substr(at + key.size(), output.find('\n', at) - at - key.size());
-        EXPECT_EQ(Process(Xdotool({"key", "--window", window, "Return"})).Wait(), 0);
+        std::string box;
+        EXPECT_TRUE(Eventually([&] {
+            Process look({"env", _display, "xwininfo", "-root", "-tree"});
+            look.Wait();
+            std::istringstream windows(look.Output());
+            for (std::string line; box.empty() && std::getline(windows, line);) {
+                if (line.find("\"Tidehaul ") != std::string::npos) std::istringstream(line) >> box;
+            }
+            return !box.empty();
+        }));
+        EXPECT_EQ(Process(Xdotool({"key", "--window", box, "Return"})).Wait(), 0);
     }
 
     /// The window fills the display. The stroke's y is upward.
@@ -126,6 +132,42 @@ TEST_F(WindowTest, ALanguageItDoesNotKnowIsToldOnceAndThePlayGoesOn) {
     const std::string errors = game.Errors();
     EXPECT_NE(errors.find(told), std::string::npos);
     EXPECT_EQ(errors.find(told), errors.rfind(told));
+}
+
+TEST_F(WindowTest, ADamagedInstallStopsTheStartAndSaysWhichFileAndWhy) {
+    namespace fs = std::filesystem;
+    const test::TemporaryFolder install;
+    const fs::path program = install.Path() / "tidehaul", resources = install.Path() / "Resources";
+    fs::copy_file(Process::Built("tidehaul"), program);
+    fs::copy(Application->resourceFolder, resources, fs::copy_options::recursive);
+    const auto cutShort = [](const fs::path& file) { files::Write(file, files::Read(file)->substr(0, 200)); };
+    const std::tuple<std::string, std::function<void(const fs::path&)>, std::string> cases[] = {
+        {"GameSaverSettings.json", [](const fs::path& file) { files::Write(file, ""); }, "cannot be read: it is empty"},
+        {"shaders/common.glsl", cutShort, "does not compile: "},
+        {"world/map.toml",
+         [](const fs::path& file) {
+             fs::remove(file);
+             fs::create_directory(file);
+         },
+         "cannot be read: Is a directory"},
+    };
+    for (const auto& [name, damage, reason] : cases) {
+        const fs::path file = resources / name;
+        const std::string told = "tidehaul: " + file.native() + " " + reason;
+        damage(file);
+        Process game(GameOn(dataFolder.Path(), program));
+        const auto says = [&](const std::string& text) { return game.Errors().find(text) != std::string::npos; };
+        EXPECT_TRUE(
+            Eventually([&] { return says("tidehaul: ") || says("World parts is loaded") || !game.IsRunning(); }));
+        fs::remove_all(file);
+        fs::copy_file(ApplicationInfo::ResourcesBesideProgram() / name, file);
+        if (!says(told)) {
+            ADD_FAILURE() << name << ": " << game.Errors();
+            continue;
+        }
+        AnswerMessageBox();
+        EXPECT_EQ(game.Wait(), 1) << name;
+    }
 }
 
 TEST_F(WindowTest, AStartThatCannotWorkSaysWhyAndChangesNothing) {

@@ -1,0 +1,90 @@
+#include <fstream>
+
+#include "content/Game.h"
+#include "core/save/GameSaver.h"
+#include "engine/system/Files.h"
+#include "tests/support/TestEngine.h"
+
+namespace content {
+namespace {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+/// Ways a file of the install comes back from a broken copy or a bad disk.
+struct Damage {
+    std::string name;
+    std::function<void(const fs::path& file, const std::string& bytes)> apply;
+};
+
+const Damage EMPTY{"empty", [](const fs::path& file, const std::string&) { std::ofstream(file, std::ios::trunc); }};
+const Damage CUT_SHORT{"cut short", [](const fs::path& file, const std::string& bytes) {
+                           std::ofstream(file, std::ios::trunc) << bytes.substr(0, bytes.size() / 2);
+                       }};
+const Damage GARBAGE{"garbage", [](const fs::path& file, const std::string& bytes) {
+                         std::string garbage(bytes.size(), '\0');
+                         for (std::size_t at = 0; at < garbage.size(); ++at) garbage[at] = char(at * 131 % 256);
+                         std::ofstream(file, std::ios::trunc) << garbage;
+                     }};
+const Damage FOLDER{"a folder", [](const fs::path& file, const std::string&) {
+                        fs::remove(file);
+                        fs::create_directory(file);
+                    }};
+const Damage MISSING{"missing", [](const fs::path& file, const std::string&) { fs::remove(file); }};
+
+/// The shipped install, copied so that a test may damage one file of it.
+class InstallTest : public test::EngineTest {
+protected:
+    InstallTest() {
+        fs::copy(Application->resourceFolder, install.Path() / "Resources", fs::copy_options::recursive);
+        fs::copy_file(Application->fontFile, install.Path() / "font.ttf");
+        options.application.resourceFolder = install.Path() / "Resources";
+        options.application.fontFile = install.Path() / "font.ttf";
+    }
+
+    /// What the start says with that file so damaged, or "none".
+    std::string StartWith(const fs::path& file, const Damage& damage) {
+        const std::string bytes = files::Read(file).value();
+        damage.apply(file, bytes);
+        Restart();
+        std::string said = "none";
+        try {
+            Boot();
+        } catch (const std::exception& error) {
+            said = error.what();
+        }
+        fs::remove_all(file);
+        files::Write(file, bytes);
+        return said;
+    }
+
+    test::TemporaryFolder install;
+};
+
+TEST_F(InstallTest, AFileThatTheGameCannotRunWithoutStopsTheStartIfDamagedNamingItAndWhy) {
+    const fs::path settings = install.Path() / "Resources/GameSaverSettings.json", font = install.Path() / "font.ttf",
+                   map = install.Path() / "Resources/world/map.toml";
+    const std::tuple<fs::path, Damage, std::string> cases[] = {
+        {settings, EMPTY, "cannot be read: it is empty"},
+        {settings, CUT_SHORT, "cannot be read: it does not parse: "},
+        {settings, GARBAGE, "cannot be read: it does not parse: "},
+        {settings, FOLDER, "cannot be read: Is a directory"},
+        {font, EMPTY, "cannot be read: it is empty"},
+        {font, CUT_SHORT, "cannot be read: it is cut short"},
+        {font, GARBAGE, "cannot be read: it is not a font (unknown file format)"},
+        {map, FOLDER, "cannot be read: Is a directory"},
+    };
+    for (const auto& [file, damage, reason] : cases) {
+        EXPECT_THAT(StartWith(file, damage), testing::StartsWith(file.native() + " " + reason))
+            << file.filename() << " " << damage.name;
+    }
+}
+
+TEST_F(InstallTest, WithoutItsSettingsFileTheSaveKeepsItsBuiltInSettings) {
+    EXPECT_EQ(StartWith(install.Path() / "Resources/GameSaverSettings.json", MISSING), "none");
+    EXPECT_EQ(game::GameSaver::Settings()._encryptionKey, Calvir::GameSaver::GameSaverSettings::DefaultEncryptionKey());
+    EXPECT_EQ(game::GameSaver::Settings().SavePath(), dataFolder.Path() / "Prog/SData.json");
+}
+
+}  // namespace
+}  // namespace content
