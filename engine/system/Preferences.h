@@ -18,7 +18,7 @@ public:
     /// Several times what a game with full analytics queues keeps, about a megabyte. A larger file is damage, and is
     /// set aside unread.
     static constexpr std::size_t MOST_BYTES = std::size_t(8) << 20;
-    /// A game keeps some forty. Keys beyond are dropped as they are read, so that none is written again.
+    /// A game keeps fewer than fifty. Keys beyond are dropped as they are read, so that none is written again.
     static constexpr std::size_t MOST_KEYS = 1'000;
 
     static bool HasKey(const std::string& key);
