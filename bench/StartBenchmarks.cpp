@@ -2,26 +2,58 @@
 
 #include "bench/Game.h"
 #include "content/Game.h"
+#include "core/save/GameSaver.h"
 #include "core/startup/GameStateController.h"
+#include "engine/system/Files.h"
+#include "gamesaver/JsonSaver.h"
 
 namespace bench {
 namespace {
+
+using Calvir::GameSaver::JsonSaver;
+
+/// Starts the game over what its folder holds, and runs it until the whole world has loaded; then, untimed, quits.
+void StartAndQuit(benchmark::State& state, FinishedGame& game) {
+    game.run.emplace(QuietOptions(game.folder));
+    content::Boot();
+    while (!game::GameStateController::IsGameLoadCompletedFully()) game.run->Tick(pilot::Driver::FRAME);
+    state.PauseTiming();
+    game.Quit();
+    state.ResumeTiming();
+}
 
 /// From the save of a finished game, which has the most to restore.
 void ToPlaymode(benchmark::State& state) {
     FinishedGame game;
     game.Quit();
+    for (auto _ : state) StartAndQuit(state, game);
+}
+
+/// From that save with as many records of clouds that the world does not have as the largest save that is read holds.
+/// `bytes` is the length of the save before, `after` after the first write.
+void ToPlaymodeOverStrays(benchmark::State& state) {
+    FinishedGame game;
+    const std::string path = game::GameSaver::Settings().SavePath();
+    const int key = game::GameSaver::GetEncryptionKeyWithCurrentSettings();
+    game.Quit();
+    std::string save = JsonSaver::EncryptOrDecrypt(*engine::files::Read(path), key);
+    std::string strays;
+    for (int stray = 0; save.size() + strays.size() + 40 < JsonSaver::MOST_BYTES; ++stray)
+        strays += fmt::format(R"({{"CloudID":{},"IsUnlocked":true}},)", 100'000 + stray);
+    save.insert(save.find(R"("CloudsData":[)") + 14, strays);
+    save = JsonSaver::EncryptOrDecrypt(save, key);
     for (auto _ : state) {
-        game.run.emplace(QuietOptions(game.folder));
-        content::Boot();
-        while (!game::GameStateController::IsGameLoadCompletedFully()) game.run->Tick(pilot::Driver::FRAME);
         state.PauseTiming();
-        game.Quit();
+        engine::files::Write(path, save);
         state.ResumeTiming();
+        StartAndQuit(state, game);
     }
+    state.counters["bytes"] = double(save.size());
+    state.counters["after"] = double(engine::files::Read(path)->size());
 }
 
 BENCHMARK(ToPlaymode)->Name("Start/ToPlaymode")->Unit(benchmark::kMillisecond);
+BENCHMARK(ToPlaymodeOverStrays)->Name("Start/ToPlaymodeOverStrays")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

@@ -3,6 +3,7 @@
 #include <codecvt>
 #include <locale>
 
+#include "engine/base/JsonText.h"
 #include "engine/base/Log.h"
 #include "engine/system/Files.h"
 
@@ -46,14 +47,14 @@ std::string JsonSaver::EncryptOrDecrypt(std::string_view text, int key) {
 }
 
 auto JsonSaver::ReadDocument(const std::filesystem::path& path) -> std::optional<Document> {
-    std::optional<std::string> bytes = engine::files::ReadOrSetAside(path);
+    std::optional<std::string> bytes = engine::files::ReadOrSetAside(path, MOST_BYTES);
     if (!bytes) return std::nullopt;
     if (*EncryptionKey != 0 && !IsUnicode(*bytes)) {
         Reject(path, "it does not decode: it is not the text that this build writes");
         return std::nullopt;
     }
     try {
-        return Document{nlohmann::json::parse(WithNumbersInRange(Scrambled(*bytes))), std::move(*bytes)};
+        return Document{nlohmann::json::parse(engine::WithNumbersInRange(Scrambled(*bytes))), std::move(*bytes)};
     } catch (const nlohmann::json::exception& error) {
         Reject(path, fmt::format("it does not parse: {}", error.what()));
         return std::nullopt;

@@ -15,6 +15,8 @@ class JsonSaver {
 public:
     /// For the next write or read. 0 means plain text.
     static inline engine::RunLocal<int> EncryptionKey;
+    /// Far more than any record needs. A larger file is damage, and is set aside unread before it can cost memory.
+    static constexpr std::size_t MOST_BYTES = std::size_t(2) << 20;
 
     static std::filesystem::path PathOf(const std::filesystem::path& directory, const std::string& fileName) {
         return directory / (fileName + ".json");
@@ -27,7 +29,8 @@ public:
         WriteText(PathOf(directory, fileName), record ? ToJson(*record) : std::string());
     }
 
-    /// Nothing when the file is missing, or when it cannot be read or makes no sense, in which case it is set aside.
+    /// Nothing when the file is missing, or when it cannot be read, is larger than MOST_BYTES or makes no sense, in
+    /// which case it is set aside.
     /// A field that cannot be read keeps its default, and the file as it was is kept beside it.
     template <Record T>
     static std::optional<T> LoadJson(const std::filesystem::path& directory, const std::string& fileName) {

@@ -1,23 +1,11 @@
 #include "gamesaver/RecordJson.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 #include <fmt/format.h>
 
 namespace Calvir::GameSaver {
-namespace {
-
-bool StartsNumber(char c) {
-    return c == '-' || (c >= '0' && c <= '9');
-}
-
-bool InNumber(char c) {
-    return StartsNumber(c) || c == '+' || c == '.' || c == 'e' || c == 'E';
-}
-
-}  // namespace
 
 void JsonWriter::Write(int value) {
     const fmt::format_int digits(value);
@@ -62,34 +50,19 @@ void JsonReader::Read(const Json& json, float& value) {
     value = Clamped<float>(json);
 }
 
+void JsonReader::Read(const Json& json, std::string& value) {
+    const auto& text = json.get_ref<const std::string&>();
+    if (text.size() <= MOST_TEXT_BYTES) {
+        value = text;
+    } else {
+        Report(fmt::format("is a text of {} bytes, more than {}, and is left at its default", text.size(),
+                           MOST_TEXT_BYTES));
+    }
+}
+
 void JsonReader::Report(std::string outcome) {
     if (!_unreadable) throw Json::type_error::create(302, fmt::format("{} {}", _path, outcome), nullptr);
     _unreadable->push_back({_path, std::move(outcome)});
-}
-
-std::string WithNumbersInRange(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
-    bool isInString = false;
-    for (std::size_t at = 0; at < text.size();) {
-        const char c = text[at];
-        if (isInString || !StartsNumber(c)) {
-            if (c == '"') isInString = !isInString;
-            // An escape takes the next character with it, quote or not.
-            const std::size_t length = isInString && c == '\\' && at + 1 < text.size() ? 2 : 1;
-            result.append(text.substr(at, length));
-            at += length;
-            continue;
-        }
-        std::size_t end = at;
-        while (end < text.size() && InNumber(text[end])) ++end;
-        const std::string number(text.substr(at, end - at));
-        const double value = std::strtod(number.c_str(), nullptr);
-        result +=
-            std::isinf(value) ? fmt::format("{}", std::copysign(std::numeric_limits<double>::max(), value)) : number;
-        at = end;
-    }
-    return result;
 }
 
 }  // namespace Calvir::GameSaver

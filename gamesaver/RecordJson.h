@@ -89,11 +89,14 @@ private:
 };
 
 /// Reads over a record's defaults: a missing key or a null leaves its field alone, and an unknown key is ignored.
-/// A number beyond its field's range is clamped. A value of the wrong type leaves its field alone too, and is
-/// named in `Unreadable`; without that list it throws, as a text that is not such a record does.
+/// A number beyond its field's range is clamped. A value of the wrong type, or a text longer than any a record
+/// holds, leaves its field alone too, and is named in `Unreadable`; without that list it throws, as a text that is
+/// not such a record does.
 class JsonReader {
 public:
     using Json = nlohmann::json;
+    /// No name or id comes near it. A longer text is damage, which would otherwise be written again at every save.
+    static constexpr std::size_t MOST_TEXT_BYTES = 1024;
 
     /// Each field that was not read as it stands in the text, by its path, with what became of it.
     struct Problem {
@@ -133,7 +136,7 @@ private:
     void Read(const Json& json, bool& value) { value = json.get<bool>(); }
     void Read(const Json& json, int& value);
     void Read(const Json& json, float& value);
-    void Read(const Json& json, std::string& value) { value = json.get<std::string>(); }
+    void Read(const Json& json, std::string& value);
 
     template <List T>
     void Read(const Json& json, T& list) {
@@ -174,10 +177,6 @@ private:
     std::vector<Problem>* _unreadable;
     std::string _path;
 };
-
-/// Writes numbers that no double holds, such as 1e400, as the largest that one does, so that they read as numbers
-/// beyond their fields' range and not as a text that makes no sense.
-std::string WithNumbersInRange(std::string_view text);
 
 template <Record T>
 std::string ToJson(const T& record) {

@@ -47,10 +47,11 @@ void BuildableObject::Disabled() {
 }
 
 void BuildableObject::Load() {
-    const BuildableObjectData* record = GameSaver::Save().BuildableObjectsSave.Find(ID());
+    BuildableObjectData* record = GameSaver::Save().BuildableObjectsSave.Find(ID());
     if (!record) return;
     _isBuilded = record->IsBuilded;
     RestorePaidCounts(_buildPrice, record->RecourceCounts);
+    DropCountsBeyond(record->RecourceCounts, _buildPrice.size());
 }
 
 void BuildableObject::Save() {

@@ -10,7 +10,8 @@ using namespace engine;
 
 RunLocal<PicableZoneSaver> PicableZoneSaver::_instance;
 
-bool PicableZoneSaver::TryGetCountContainers(const std::string& id, int& count) const {
+bool PicableZoneSaver::TryGetCountContainers(const std::string& id, int& count) {
+    _zoneIds.insert(id);
     const ZoneContainersSaveDate* record = GameSaver::Save().ZoneContainers.Find(id);
     count = record ? record->CountContainers : -1;
     return record;

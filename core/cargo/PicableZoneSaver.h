@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -15,14 +16,17 @@ public:
     static PicableZoneSaver& GetSaver() { return *_instance; }
 
     /// `count` is -1 for a zone without a record.
-    bool TryGetCountContainers(const std::string& id, int& count) const;
+    bool TryGetCountContainers(const std::string& id, int& count);
     void SaveContainer(const std::string& id, int count);
     /// Saves, once in a run.
     void OverSaveDate();
+    /// Of every zone that has looked for its record in this run, also of those picked up since, which are gone.
+    const std::set<std::string>& ZoneIds() const { return _zoneIds; }
 
 private:
     static engine::RunLocal<PicableZoneSaver> _instance;
     bool _isSaveData = false;
+    std::set<std::string> _zoneIds;
 };
 
 /// Makes a pick-up zone a one-off: once picked up, it is gone in every later run.

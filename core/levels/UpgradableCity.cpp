@@ -10,8 +10,8 @@ void UpgradableCity::Created() {
     UpgradableWithLevels::Created();
 }
 
-const UpgradableObjectData* UpgradableCity::LoadData() {
-    const UpgradableObjectData* record = UpgradableWithLevels::LoadData();
+UpgradableObjectData* UpgradableCity::LoadData() {
+    UpgradableObjectData* record = UpgradableWithLevels::LoadData();
     // The earlier levels come first and the current one follows, in the order in which they were played.
     for (int level = 0; level < _currentLevel; ++level) SwitchObjects(_levelsData[level]);
     return record;

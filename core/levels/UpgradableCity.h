@@ -23,7 +23,7 @@ public:
 private:
     void Created() override;
     void Started() override { OnUpgradeSystemEnabled.Raise(); }
-    const UpgradableObjectData* LoadData() override;
+    UpgradableObjectData* LoadData() override;
     void ApplyCurrentLevelParameters() override;
     void SwitchObjects(const UpgradableCityLevel& level);
 

@@ -23,8 +23,8 @@ void UpgradableObject::Created() {
     ApplyCurrentLevelParameters();
 }
 
-const UpgradableObjectData* UpgradableObject::LoadData() {
-    const UpgradableObjectData* record = GameSaver::Save().UpgradableObjectsSave.Find(ID());
+UpgradableObjectData* UpgradableObject::LoadData() {
+    UpgradableObjectData* record = GameSaver::Save().UpgradableObjectsSave.Find(ID());
     _currentLevel = record ? std::clamp(record->CurrentLevel, 0, std::max(_maxLevel - 1, 0)) : 0;
     return record;
 }
@@ -33,6 +33,10 @@ void UpgradableObject::RestorePayment(const UpgradableObjectData& record) {
     const Price price = GetNextLvlPrice();
     RestorePaidCounts(price, record.RecourceCounts);
     LeaveSomethingToPay(price);
+}
+
+void UpgradableObject::DropSavedCountsBeyond(UpgradableObjectData& record, std::size_t lines) {
+    DropCountsBeyond(record.RecourceCounts, lines);
 }
 
 void UpgradableObject::Save() {

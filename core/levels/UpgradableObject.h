@@ -58,9 +58,10 @@ protected:
     void Disabled() override { Save(); }
 
     /// Null when this object has no record yet.
-    virtual const UpgradableObjectData* LoadData();
+    virtual UpgradableObjectData* LoadData();
     /// Puts the saved partial payment into the next level's price.
     void RestorePayment(const UpgradableObjectData& record);
+    static void DropSavedCountsBeyond(UpgradableObjectData& record, std::size_t lines);
     /// Starts collecting `nextLvlPrice`, and shows the loader exactly when there is something to pay.
     virtual void InitializeLevel(const UpgradeLevelBase& upgradeLvl, Price nextLvlPrice);
     virtual void ApplyCurrentLevelParameters() {}
@@ -99,9 +100,14 @@ protected:
         _maxLevel = int(_levelsData.size());
         UpgradableObject::Created();
     }
-    const UpgradableObjectData* LoadData() override {
-        const UpgradableObjectData* record = UpgradableObject::LoadData();
-        if (record) RestorePayment(*record);
+    UpgradableObjectData* LoadData() override {
+        UpgradableObjectData* record = UpgradableObject::LoadData();
+        if (!record) return record;
+        RestorePayment(*record);
+        // More counts than any of its prices has lines are damage, which would be written again at every save.
+        std::size_t lines = 0;
+        for (const Level& level : _levelsData) lines = std::max(lines, level.UpgradePrice().size());
+        DropSavedCountsBeyond(*record, lines);
         return record;
     }
     void InitializeCurrentLevel() { InitializeLevel(CurrentLevelData(), GetNextLvlPrice()); }

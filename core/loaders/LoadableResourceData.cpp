@@ -42,6 +42,10 @@ void RestorePaidCounts(const Price& price, const std::vector<int>& counts) {
     }
 }
 
+void DropCountsBeyond(std::vector<int>& counts, std::size_t lines) {
+    if (counts.size() > lines) counts.resize(lines);
+}
+
 void LeaveSomethingToPay(const Price& price) {
     if (price.empty() || !IsPaid(price)) return;
     price.back()->ForceSetCurrentCount(std::max(price.back()->TargetCount - 1, 0));

@@ -49,6 +49,8 @@ std::vector<int> PaidCounts(const Price& price);
 /// The inverse of PaidCounts, each count within its line's target. Lines without a count keep theirs, and counts
 /// without a line are ignored.
 void RestorePaidCounts(const Price& price, const std::vector<int>& counts);
+/// Saved counts beyond as many lines are of no line, and go.
+void DropCountsBeyond(std::vector<int>& counts, std::size_t lines);
 /// Only a payment completes a purchase, so a restored price that is covered already asks for its last unit again.
 void LeaveSomethingToPay(const Price& price);
 

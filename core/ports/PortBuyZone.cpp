@@ -5,6 +5,7 @@
 #include "core/cargo/SpecialCargoManager.h"
 #include "core/currency/CurrencyHolder.h"
 #include "core/log/AnalyticEventsSender.h"
+#include "core/profit/ProfitController.h"
 #include "core/save/GameSaver.h"
 #include "core/transfer/ObjectsMover.h"
 #include "ship/units/PlayerUnit.h"
@@ -93,7 +94,7 @@ void PortBuyZone::BuyOne() {
     if (!_currentBuyer->ObjectsMover().MoveObject(source, target)) return;
     ++_boughtCount;
     OnContainerBought.Raise();
-    _profitData->AddPrice(_cost);
+    ProfitController::AddPrice(*_profitData, _cost);
 }
 
 void PortBuyZone::ChargeBuyer() {

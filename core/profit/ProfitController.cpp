@@ -1,5 +1,6 @@
 #include "core/profit/ProfitController.h"
 
+#include "core/cargo/ContainersManager.h"
 #include "core/currency/ClampedToInt.h"
 #include "core/save/GameSaver.h"
 
@@ -12,6 +13,17 @@ ProfitSaveData& ProfitController::PricesOf(ContainerTypes type) {
     records.push_back({std::string(NameOf(type))});
     GameSaver::SaveChanged();
     return records.back();
+}
+
+void ProfitController::AddPrice(ProfitSaveData& record, int price) {
+    record.AddPrice(price);
+    DropPricesBeyondAHold(record);
+}
+
+void ProfitController::DropPricesBeyondAHold(ProfitSaveData& record) {
+    std::vector<int>& prices = record.Prices;
+    if (prices.size() <= ContainersManager::CELL_COUNT) return;
+    prices.erase(prices.begin(), prices.end() - std::ptrdiff_t(ContainersManager::CELL_COUNT));
 }
 
 void ProfitController::Sell(int price, ContainerTypes type) {

@@ -17,6 +17,11 @@ public:
 
     /// The saved purchase prices of a kind. The record is made and saved the first time it is asked for.
     static ProfitSaveData& PricesOf(ContainerTypes type);
+    /// Adds a purchase price. No hold takes more containers than the largest has places, so a price beyond as many
+    /// is of a container that has left some other way, and the oldest go.
+    static void AddPrice(ProfitSaveData& record, int price);
+    /// Drops the oldest prices beyond what the largest hold takes.
+    static void DropPricesBeyondAHold(ProfitSaveData& record);
 
     void StartSelling(ContainerTypes type) { profits.try_emplace(type, &PricesOf(type)); }
     /// Sets the price against the oldest purchase of that kind. A kind that is not being sold uses up its purchase,

@@ -1,16 +1,16 @@
 #pragma once
 
 #include <algorithm>
-#include <deque>
+#include <list>
 
 namespace game {
 
 /// The save records of one kind of object, found by their Key(). Where several have the same key, the first wins.
-/// Appending moves no record, so a component may keep a pointer to its own.
+/// Appending or dropping a record moves no other, so a component may keep a pointer to its own.
 template <class Record>
-class RecordList : public std::deque<Record> {
+class RecordList : public std::list<Record> {
 public:
-    using std::deque<Record>::deque;
+    using std::list<Record>::list;
 
     /// Null when there is none.
     template <class Key>

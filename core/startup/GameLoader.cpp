@@ -2,6 +2,7 @@
 
 #include "core/save/GameSaver.h"
 #include "core/startup/GameStateController.h"
+#include "core/startup/StrayRecords.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Application.h"
 
@@ -41,6 +42,9 @@ Routine GameLoader::LoadGame() {
 
     co_await LoadNeighbours(playerParts);
     for (const auto& part : _worldConstructor->WorldPartsList()) co_await LoadOnce(part->BuildIndex());
+    // Only now can a record be told to be of no object, rather than of one that has not loaded yet. Whatever comes of
+    // it, the game goes on to play.
+    Guarded("dropping stray records", DropStrayRecords);
     *GameStateController::CurrentGameState = GameState::Playmode;
     _loadSceneRoot->SetActive(false);
 }

@@ -36,6 +36,8 @@ public:
         return *static_cast<T*>(_value);
     }
     T* operator->() { return &**this; }
+    /// Whether it has been used under this engine.
+    bool IsMade() const { return _value != nullptr; }
 
 private:
     T* (*_make)();

@@ -1,7 +1,9 @@
 #include "engine/system/Files.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <limits>
 #include <set>
 #include <system_error>
 
@@ -68,16 +70,18 @@ fs::path FreeAsideName(const fs::path& path) {
     return aside;
 }
 
-}  // namespace
-
-std::optional<std::string> Read(const fs::path& path) {
+/// The bytes of a file, but no more than one past `mostBytes`, so that a file that holds more is told without
+/// reading it whole.
+std::optional<std::string> ReadUpTo(const fs::path& path, std::size_t mostBytes) {
     const FileDescriptor file(path, O_RDONLY);
     if (!file && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
     if (!file) throw fs::filesystem_error("cannot open", path, LastError());
 
     std::string bytes;
     std::array<char, 16384> block{};
-    while (const ssize_t count = ::read(file.Get(), block.data(), block.size())) {
+    while (bytes.size() <= mostBytes) {
+        const ssize_t count = ::read(file.Get(), block.data(), std::min(block.size(), mostBytes + 1 - bytes.size()));
+        if (count == 0) break;
         if (count > 0) {
             bytes.append(block.data(), std::size_t(count));
         } else if (errno != EINTR) {
@@ -85,6 +89,12 @@ std::optional<std::string> Read(const fs::path& path) {
         }
     }
     return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> Read(const fs::path& path) {
+    return ReadUpTo(path, std::numeric_limits<std::size_t>::max() - 1);
 }
 
 std::optional<std::string> ReadResource(const fs::path& name) {
@@ -155,16 +165,23 @@ void KeepCopy(const fs::path& path, std::string_view bytes) {
     Log::Warning("{} was not read whole, and is kept as it was in {}", path.native(), copy.filename().native());
 }
 
-std::optional<std::string> ReadOrSetAside(const fs::path& path) {
+std::optional<std::string> ReadOrSetAside(const fs::path& path, std::size_t mostBytes) {
     std::optional<std::string> bytes;
     try {
-        bytes = Read(path);
+        bytes = ReadUpTo(path, mostBytes);
     } catch (const fs::filesystem_error& error) {
         SetAside(path, error.code().message());
         return std::nullopt;
     }
     if (bytes && bytes->empty()) {
         SetAside(path, "it is empty");
+        return std::nullopt;
+    }
+    if (bytes && bytes->size() > mostBytes) {
+        std::error_code error;
+        const std::uintmax_t size = fs::file_size(path, error);
+        SetAside(path, error ? fmt::format("it is longer than {} bytes, and none longer is read", mostBytes)
+                             : fmt::format("it is {} bytes long, and none longer than {} is read", size, mostBytes));
         return std::nullopt;
     }
     return bytes;

@@ -37,9 +37,9 @@ void SetAside(const std::filesystem::path& path, std::string_view reason);
 /// Keeps `bytes`, which were read from `path`, under a name that is still free, before anything is written over a
 /// file that was not read whole. If that cannot be done, the process stops at once.
 void KeepCopy(const std::filesystem::path& path, std::string_view bytes);
-/// The bytes of a file that is read whole, as Read does, but a file that is there and cannot be read, or is empty,
-/// is set aside and gives nothing.
-std::optional<std::string> ReadOrSetAside(const std::filesystem::path& path);
+/// The bytes of a file that is read whole, as Read does, but a file that is there and cannot be read, is empty, or
+/// holds more than `mostBytes`, is set aside and gives nothing. A file far larger than any real one is not read.
+std::optional<std::string> ReadOrSetAside(const std::filesystem::path& path, std::size_t mostBytes);
 
 /// Ends the process with a failure status, after logging why, and writes nothing more: for when going on would
 /// write over what cannot be kept.

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/base/RunLocal.h"
 #include "engine/system/Preferences.h"
 
@@ -20,8 +21,10 @@ void AddWriter(std::function<void()> writer) {
 
 void WriteChanged() {
     const auto start = std::chrono::steady_clock::now();
-    for (const auto& write : *writers) write();
-    Preferences::Flush();
+    // A write that fails, for want of memory say, has written nothing, since files are replaced whole. It must stop
+    // neither the others nor an orderly stop, which writes too.
+    for (const auto& write : *writers) Guarded("writing a file", write);
+    Guarded("writing the preferences", &Preferences::Flush);
     *spent += std::chrono::steady_clock::now() - start;
 }
 

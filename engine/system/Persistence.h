@@ -9,7 +9,7 @@ namespace engine::Persistence {
 /// only what has changed since it last ran. So the files hold the state of the end of some frame, whole.
 void AddWriter(std::function<void()> writer);
 
-/// Runs the writers, then writes the preferences if they changed.
+/// Runs the writers, then writes the preferences if they changed. A write that throws is logged, and the others go on.
 void WriteChanged();
 
 /// The real time spent in WriteChanged in this run, to see what saving costs.

@@ -1,16 +1,19 @@
 #include "engine/system/Preferences.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/JsonText.h"
 #include "engine/base/Log.h"
 #include "engine/system/Application.h"
 #include "engine/system/Files.h"
@@ -23,6 +26,85 @@ using Json = nlohmann::json;
 using EscapedPieces =
     std::unordered_map<std::string, std::vector<std::pair<Preferences::Piece, std::shared_ptr<const std::string>>>>;
 
+/// Takes the members of the file's object that a preference can be, and tells what else it held. Nested values
+/// are passed over as they are read, so that however deep they go, they cost no memory.
+class StoredValues final : public Json::json_sax_t {
+public:
+    static constexpr std::size_t NAMED = 10;
+
+    Json values = Json::object();
+    /// Why nothing of the text could be read.
+    std::optional<std::string> unreadable;
+    /// The first few keys that were not kept as they stand, with what each held, to be named in the log.
+    std::vector<std::pair<std::string, std::string>> named;
+    std::size_t droppedCount = 0;
+
+    bool null() override { return Keep(nullptr); }
+    bool boolean(bool value) override { return Keep(value); }
+    bool number_integer(std::int64_t value) override { return Keep(value); }
+    bool number_unsigned(std::uint64_t value) override { return Keep(value); }
+    bool number_float(double value, const std::string&) override {
+        // What no double holds has been made the largest that one does, and fits no preference.
+        if (std::abs(value) == std::numeric_limits<double>::max()) return Drop("a number beyond any range");
+        return Keep(value);
+    }
+    bool string(std::string& value) override { return Keep(std::move(value)); }
+    bool binary(Json::binary_t&) override { return Drop("binary data"); }
+    bool start_object(std::size_t) override { return Enter(_depth == 0 || Drop("an object")); }
+    bool start_array(std::size_t) override { return Enter(Drop("an array")); }
+    bool key(std::string& name) override {
+        if (_depth == 1) _key = std::move(name);
+        return true;
+    }
+    bool end_object() override { return Leave(); }
+    bool end_array() override { return Leave(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+        unreadable = fmt::format("it does not parse: {}", error.what());
+        return false;
+    }
+
+private:
+    /// Only a member of the object at the top is a preference.
+    bool IsMember() {
+        if (_depth == 0 && !unreadable) unreadable = "it holds no object";
+        return _depth == 1;
+    }
+    bool Keep(Json value) {
+        if (!IsMember()) return _depth > 0;
+        if (values.size() < Preferences::MOST_KEYS || values.contains(_key)) {
+            values[_key] = std::move(value);
+            return true;
+        }
+        return Drop(_pastTheBound);
+    }
+    bool Drop(std::string_view what) {
+        if (!IsMember()) return _depth > 0;
+        if (++droppedCount <= NAMED) named.emplace_back(_key, what);
+        return true;
+    }
+    bool Enter(bool goesOn) {
+        ++_depth;
+        return goesOn;
+    }
+    bool Leave() {
+        --_depth;
+        return true;
+    }
+
+    int _depth = 0;
+    std::string _key;
+    const std::string _pastTheBound = fmt::format("a value past the first {} keys", Preferences::MOST_KEYS);
+};
+
+/// Logs what was not read, a few keys by name, and keeps the file as it was.
+void KeepOriginal(const std::filesystem::path& path, std::string_view bytes, const StoredValues& stored) {
+    for (const auto& [key, held] : stored.named)
+        Log::Warning("{}: {} holds {} and is dropped", Preferences::FILE_NAME, key, held);
+    if (stored.droppedCount > stored.named.size())
+        Log::Warning("{}: {} more keys are dropped", Preferences::FILE_NAME, stored.droppedCount - stored.named.size());
+    files::KeepCopy(path, bytes);
+}
+
 struct Store {
     std::filesystem::path path = Application->dataFolder / Preferences::FILE_NAME;
     Json values = Json::object();
@@ -30,20 +112,16 @@ struct Store {
     bool hasChanged = false;
 
     Store() {
-        const auto text = files::ReadOrSetAside(path);
+        const auto text = files::ReadOrSetAside(path, Preferences::MOST_BYTES);
         if (!text) return;
-        try {
-            Json stored = Json::parse(*text);
-            if (!stored.is_object()) {
-                files::SetAside(path, "it holds no object");
-                return;
-            }
-            for (auto& [key, value] : stored.items()) {
-                if (value.is_primitive()) values[key] = std::move(value);
-            }
-        } catch (const Json::exception& error) {
-            files::SetAside(path, fmt::format("it does not parse: {}", error.what()));
+        StoredValues stored;
+        Json::sax_parse(WithNumbersInRange(*text), &stored);
+        if (stored.unreadable) {
+            files::SetAside(path, *stored.unreadable);
+            return;
         }
+        if (stored.droppedCount > 0) KeepOriginal(path, *text, stored);
+        values = std::move(stored.values);
     }
 
     const Json& At(const std::string& key) const {
@@ -241,6 +319,15 @@ void Preferences::DeleteAll() {
     store->hasChanged = true;
 }
 
+std::vector<std::string> Preferences::KeysStartingWith(std::string_view prefix) {
+    const auto& members = store->values.get_ref<const Json::object_t&>();
+    std::vector<std::string> keys;
+    for (auto member = members.lower_bound(prefix); member != members.end() && member->first.starts_with(prefix);
+         ++member)
+        keys.push_back(member->first);
+    return keys;
+}
+
 int Preferences::GetInt(const std::string& key, int fallback) {
     const Json& value = store->At(key);
     return value.is_number_integer() ? Saturated<int>(value) : fallback;
@@ -305,7 +392,8 @@ void Preferences::SetString(const std::string& key, std::span<const Piece> piece
 }
 
 void Preferences::Flush() {
-    if (!store->hasChanged) return;
+    // A run that has not asked for any preference leaves the file unread.
+    if (!store.IsMade() || !store->hasChanged) return;
     store->hasChanged = !files::Write(store->path, writer->Write(store->values, store->pieces));
 }
 

@@ -1,19 +1,31 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 
 /// Small values kept between runs. A key read as another type than it was written gives the fallback.
+/// The file is read key by key: a value that no preference can be costs its key alone, and the file as it was is
+/// kept beside the new one.
 class Preferences {
 public:
     static constexpr const char* FILE_NAME = "preferences.json";
+    /// Several times what a game with full analytics queues keeps, about a megabyte. A larger file is damage, and is
+    /// set aside unread.
+    static constexpr std::size_t MOST_BYTES = std::size_t(8) << 20;
+    /// A game keeps fewer than fifty. Keys beyond are dropped as they are read, so that none is written again.
+    static constexpr std::size_t MOST_KEYS = 1'000;
 
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
+    /// In the order of their texts.
+    static std::vector<std::string> KeysStartingWith(std::string_view prefix);
 
     static int GetInt(const std::string& key, int fallback = 0);
     static float GetFloat(const std::string& key, float fallback = 0);

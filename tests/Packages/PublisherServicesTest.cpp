@@ -1,3 +1,5 @@
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "Packages/com.px.sdk.core.utils/PXCrypto.h"
@@ -297,14 +299,31 @@ TEST_F(EventService, KeepsTheNewestThousandRecords) {
     EXPECT_EQ(Json::parse(queue[0]["event_properties"].get<std::string>())["revenue"], 6) << "The start went first";
     EXPECT_EQ(Logged("Dropped the 1 oldest events, keeping 1000"), 6);
 
-    // As an older version may have left it.
+    // As an older version may have left it, or a damage, with each user property many times over.
     for (int record = 0; record < 500; ++record) queue.push_back(queue[0]);
+    Json properties = Json::array();
+    for (int copy = 0; copy < 2; ++copy) {
+        for (int title = 0; title < 1'500; ++title) {
+            properties.push_back({{"key", fmt::format("p{}", title)},
+                                  {"stringValue", ""},
+                                  {"longValue", copy},
+                                  {"doubleValue", 0},
+                                  {"boolValue", false},
+                                  {"type", 0}});
+        }
+    }
     Restart();
     Preferences::SetString("q61j28qt400xpj1m58n74kd97_events", Json{{"toSendQueue", queue}}.dump());
+    Preferences::SetString("q61j28qt400xpj1m58n74kd97_uprops", Json{{"UserProperties", properties}}.dump());
     Start();
     Advance(2.1);
     EXPECT_EQ(Logged("Dropped the 500 oldest events, keeping 1000"), 1);
     EXPECT_EQ(QueueLength(), 1'000u);
+    const Json kept = Stored("uprops")["UserProperties"];
+    std::set<std::string> titles;
+    for (const Json& property : kept) titles.insert(property["key"]);
+    EXPECT_EQ(kept.size(), 1'000u);
+    EXPECT_EQ(titles.size(), kept.size());
 }
 
 TEST_F(EventService, NothingLeavesBeforeTheWorldTimeIsKnown) {

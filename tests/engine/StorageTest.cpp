@@ -1,10 +1,12 @@
 #include <csignal>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
 #include "engine/platform/Desktop.h"
 #include "engine/system/Files.h"
+#include "engine/system/Persistence.h"
 #include "engine/system/Preferences.h"
 #include "tests/support/TestEngine.h"
 
@@ -83,13 +85,17 @@ TEST_F(StorageTest, ATextSetInPiecesIsWrittenAsTheWholeTextWouldBe) {
 
 TEST_F(StorageTest, EveryUnreadablePreferenceFileIsKeptAndReportedWithItsReason) {
     const auto path = dataFolder.Path() / Preferences::FILE_NAME;
-    const std::pair<const char*, const char*> damages[]{{R"({"cut":)", "(it does not parse: "},
-                                                        {"[1]", "(it holds no object)"},
-                                                        {"", "(it is empty)"},
-                                                        {nullptr, "(Is a directory)"}};
+    const std::string huge = R"({"key":")" + std::string(Preferences::MOST_BYTES - 9, 'x') + R"("})";
+    const std::pair<std::optional<std::string>, std::string> damages[]{
+        {R"({"cut":)", "(it does not parse: "},
+        {"[1]", "(it holds no object)"},
+        {"", "(it is empty)"},
+        {huge,
+         fmt::format("(it is {} bytes long, and none longer than {} is read)", huge.size(), Preferences::MOST_BYTES)},
+        {std::nullopt, "(Is a directory)"}};
     for (const auto& [damaged, reason] : damages) {
         if (damaged) {
-            files::Write(path, damaged);
+            files::Write(path, *damaged);
         } else {
             std::filesystem::create_directory(path);
         }
@@ -105,7 +111,58 @@ TEST_F(StorageTest, EveryUnreadablePreferenceFileIsKeptAndReportedWithItsReason)
     EXPECT_EQ(files::Read(path.native() + ".unreadable"), R"({"cut":)");
     EXPECT_EQ(files::Read(path.native() + ".unreadable-2"), "[1]");
     EXPECT_EQ(files::Read(path.native() + ".unreadable-3"), "");
-    EXPECT_TRUE(std::filesystem::is_directory(path.native() + ".unreadable-4"));
+    EXPECT_TRUE(files::Read(path.native() + ".unreadable-4") == huge);
+    EXPECT_TRUE(std::filesystem::is_directory(path.native() + ".unreadable-5"));
+}
+
+TEST_F(StorageTest, AValueThatNoPreferenceCanBeCostsOnlyItsKeyAndTheFileIsKeptAsItWas) {
+    const auto path = dataFolder.Path() / Preferences::FILE_NAME;
+    const std::string text = R"({"PXConsentStatus":1,"LocalDevice AdvertisingId":"id","rate":0.5,"huge":1e400,)"
+                             R"("digits":)" +
+                             std::string(10'000, '9') + R"(,"deep":)" + std::string(100'000, '[') +
+                             std::string(100'000, ']') + R"(,"record":{"a":[1]},"none":null,"last":-1e400})";
+    files::Write(path, text);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("PXConsentStatus"), 1);
+    EXPECT_EQ(Preferences::GetString("LocalDevice AdvertisingId"), "id");
+    EXPECT_EQ(Preferences::GetFloat("rate"), 0.5f);
+    EXPECT_TRUE(Preferences::HasKey("none"));
+    for (const auto& [key, held] : {std::pair{"huge", "a number beyond any range"},
+                                    {"digits", "a number beyond any range"},
+                                    {"deep", "an array"},
+                                    {"record", "an object"},
+                                    {"last", "a number beyond any range"}}) {
+        EXPECT_FALSE(Preferences::HasKey(key)) << key;
+        EXPECT_THAT(log, testing::Contains(fmt::format("preferences.json: {} holds {} and is dropped", key, held)));
+    }
+    Preferences::SetInt("PXConsentStatus", 2);
+    Preferences::Flush();
+    EXPECT_TRUE(files::Read(path.native() + ".unreadable") == text);
+
+    // So many keys are no file that the game wrote, and those beyond the bound go as they are read.
+    std::string keys = R"({"PXConsentStatus":1)";
+    for (std::size_t key = 1; key < Preferences::MOST_KEYS + 20; ++key)
+        keys += fmt::format(R"(,"k{:05}":{})", key, key);
+    files::Write(path, keys + "}");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("PXConsentStatus"), 1);
+    EXPECT_EQ(Preferences::KeysStartingWith("k").size(), Preferences::MOST_KEYS - 1);
+    EXPECT_EQ(Preferences::KeysStartingWith("k").back(), fmt::format("k{:05}", Preferences::MOST_KEYS - 1));
+    EXPECT_THAT(log, testing::Contains("preferences.json: 10 more keys are dropped"));
+    EXPECT_TRUE(files::Read(path.native() + ".unreadable-2") == keys + "}");
+}
+
+TEST_F(StorageTest, AWriteThatFailsStopsNeitherTheOtherWritesNorTheEngine) {
+    Persistence::AddWriter([] { throw std::bad_alloc(); });
+    Preferences::SetInt("key", 1);
+    EXPECT_NO_THROW(Persistence::WriteChanged());
+    // The engine writes too as it stops, and must not end the process there.
+    Preferences::SetInt("key", 2);
+    run.reset();
+    run.emplace(options);
+    EXPECT_EQ(Preferences::GetInt("key"), 2);
+    EXPECT_THAT(TakeErrors(), testing::AllOf(testing::SizeIs(testing::Gt(1)),
+                                             testing::Each(testing::HasSubstr("bad_alloc in writing a file"))));
 }
 
 TEST_F(StorageTest, ADataFolderIsHeldByOneAtATimeAndMustBeWritable) {

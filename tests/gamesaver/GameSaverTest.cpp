@@ -79,6 +79,9 @@ TEST_F(GameSaverTest, EveryUnreadableSaveIsKeptAsideWithItsReasonAndTheGameStart
         {"[]", {failed, "cannot be read (it holds no record)"}},
         {JsonSaver::EncryptOrDecrypt(R"({"MoneyCount":5})", 0x0123), {failed, "cannot be read (it does not parse: "}},
         {"", {"cannot be read (it is empty)"}},
+        {std::string(JsonSaver::MOST_BYTES + 1, ' '),
+         {fmt::format("cannot be read (it is {} bytes long, and none longer than {} is read)",
+                      JsonSaver::MOST_BYTES + 1, JsonSaver::MOST_BYTES)}},
     };
     for (const auto& [text, errors] : broken) {
         RestartOver(text);
@@ -131,7 +134,9 @@ TEST_F(GameSaverTest, AFieldThatCannotBeReadTakesItsDefaultAndTheRestLoads) {
     const std::string text =
         R"({"MoneyCount":1e400,"CrystalsCount":"7","ShipPartsCount":3,"UpgradeLevels":[2,"13",1],"Unknown":1,)"
         R"("RateUsWasShowed":1,"LastPosition":[5],"TutorialData":null,"SettingsData":{"SoundsEnabled":false},)"
-        R"("CloudsData":[{"CloudID":3,"IsUnlocked":true,"MoneyCount":-1e30}],"ProfitsData":{"Type":"Red"}})";
+        R"("CloudsData":[{"CloudID":3,"IsUnlocked":true,"MoneyCount":-1e30}],"ProfitsData":{"Type":"Red"},)"
+        R"("IDCurrentGun":")" +
+        std::string(JsonReader::MOST_TEXT_BYTES + 1, 'x') + R"(","PlayerTargetData":{"TargetName":"Port"}})";
     RestartOver(text);
     game::SaveGame& save = GameSaver::Save();
     EXPECT_EQ(save.MoneyCount, std::numeric_limits<int>::max());
@@ -146,10 +151,13 @@ TEST_F(GameSaverTest, AFieldThatCannotBeReadTakesItsDefaultAndTheRestLoads) {
     EXPECT_TRUE(save.CloudsData.Find(3)->IsUnlocked);
     EXPECT_EQ(save.CloudsData.Find(3)->MoneyCount, std::numeric_limits<int>::min());
     EXPECT_TRUE(save.ProfitsData.empty());
+    EXPECT_EQ(save.IDCurrentGun, "");
+    EXPECT_EQ(save.PlayerTargetData.TargetName, "Port");
     for (const char* field :
          {"MoneyCount holds 1.7976931348623157e+308 and is clamped to 2147483647", "CrystalsCount holds string",
           "UpgradeLevels[1] holds string", "RateUsWasShowed holds number", "LastPosition holds array",
-          "CloudsData[0].MoneyCount holds -1e+30 and is clamped", "ProfitsData holds object"}) {
+          "CloudsData[0].MoneyCount holds -1e+30 and is clamped", "ProfitsData holds object",
+          "IDCurrentGun is a text of 1025 bytes, more than 1024, and is left at its default"}) {
         EXPECT_THAT(log, Contains(HasSubstr(std::string("SData.json: ") + field)));
     }
 

@@ -1,5 +1,7 @@
 #include <csignal>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -350,6 +352,105 @@ TEST_F(DamagedFilesTest, ASaveThatCannotBeOpenedOrIsEmptyIsReportedAndKeptAndANe
         fs::remove_all(kept);
         EXPECT_NO_THROW(Json::parse(Plain(*files::Read(savePath))));
     }
+}
+
+/// The keys of the records of each list of the save that holds records of objects, in their order.
+std::map<std::string, std::vector<Json>> KeysOfRecords(const Json& save) {
+    const std::pair<const char*, const char*> keyed[]{
+        {"ZoneContainers", "ID"},        {"CloudsData", "CloudID"},  {"BuildableObjectsSave", "ID"},
+        {"UpgradableObjectsSave", "ID"}, {"ChestsObjectData", "ID"}, {"GiftBoxesData", "ID"},
+        {"ArtifactsData", "ID"},         {"ProfitsData", "Type"},    {"ConvertersData", "ID"},
+        {"WorldOpeningData", "PartID"},  {"UnlockedGuns", "ID"}};
+    std::map<std::string, std::vector<Json>> keys;
+    for (const auto& [list, key] : keyed) {
+        for (const Json& record : save[list]) keys[list].push_back(record[key]);
+    }
+    return keys;
+}
+
+/// The lengths of the lists that are not of records, and of those within records.
+std::map<std::string, std::size_t> LengthsOfLists(const Json& save) {
+    std::map<std::string, std::size_t> lengths;
+    for (const char* list : {"SpecialsSave", "UpgradeLevels", "ChestsData"}) lengths[list] = save[list].size();
+    lengths["ContainerTypes"] = save["ContainersData"]["ContainerTypes"].size();
+    for (const char* list : {"BuildableObjectsSave", "UpgradableObjectsSave"}) {
+        for (const Json& record : save[list])
+            lengths[list + record["ID"].get<std::string>()] = record["RecourceCounts"].size();
+    }
+    for (const Json& cloud : save["CloudsData"]) lengths[cloud["CloudID"].dump()] = cloud["MultipleResources"].size();
+    return lengths;
+}
+
+TEST_F(DamagedFilesTest, RecordsOfNoObjectAndListsLongerThanWhatTheyCountGoOnceTheWorldIsWhole) {
+    Start();
+    Quit();
+    const std::string control = Plain(*files::Read(savePath));
+    const Json own = Json::parse(control);
+    const auto ownPreferences = Json::parse(*files::Read(PreferencesPath()));
+
+    Json tree = own;
+    constexpr int STRAYS = 2'000;
+    for (const char* list : {"BuildableObjectsSave", "UpgradableObjectsSave"}) {
+        for (Json& record : tree[list]) record["RecourceCounts"].insert(record["RecourceCounts"].end(), STRAYS, 0);
+    }
+    for (Json& cloud : tree["CloudsData"]) {
+        for (int line = 0; line < 100; ++line) cloud["MultipleResources"].push_back({{"ResourceType", line}});
+    }
+    for (int stray = 0; stray < STRAYS; ++stray) {
+        const std::string id = "Atlantis " + std::to_string(stray);
+        tree["CloudsData"].push_back({{"CloudID", 100'000 + stray}});
+        tree["WorldOpeningData"].push_back({{"PartID", 100'000 + stray}});
+        for (const char* list : {"ZoneContainers", "BuildableObjectsSave", "UpgradableObjectsSave", "ChestsObjectData",
+                                 "GiftBoxesData", "ArtifactsData", "ConvertersData", "UnlockedGuns"})
+            tree[list].push_back({{"ID", id}});
+        tree["ProfitsData"].push_back({{"Type", id}});
+    }
+    // A second record of a key is never found.
+    tree["CloudsData"].push_back(own["CloudsData"][0]);
+    tree["ProfitsData"].push_back({{"Type", "Red"}, {"Prices", std::vector<int>(10 * STRAYS, 7)}});
+    for (const char* list : {"SpecialsSave", "UpgradeLevels", "ChestsData"}) {
+        Json& entries = tree[list];
+        while (entries.size() < 10 * STRAYS) entries.push_back(entries.empty() ? Json(0) : entries.back());
+    }
+    tree["ContainersData"]["ContainerTypes"] = std::vector<int>(10 * STRAYS, 1);
+    ASSERT_LT(tree.dump().size(), JsonSaver::MOST_BYTES);
+    files::Write(savePath, Plain(tree.dump()));
+    Json preferences = ownPreferences;
+    for (int stray = 0; stray < 100; ++stray) {
+        for (const char* key : {"IdleConverter Date ", "IdleMoneyFarm Date ", "IdleMoneyFarm Value "})
+            preferences[key + std::string("Atlantis ") + std::to_string(stray)] = 1;
+    }
+    files::Write(PreferencesPath(), preferences.dump());
+
+    Start();
+    Quit();
+    const std::string written = Plain(*files::Read(savePath));
+    const Json after = Json::parse(written);
+    EXPECT_EQ(KeysOfRecords(after), KeysOfRecords(own));
+    EXPECT_EQ(LengthsOfLists(after), LengthsOfLists(own));
+    for (const Json& kind : after["ProfitsData"]) EXPECT_LE(kind["Prices"].size(), game::ContainersManager::CELL_COUNT);
+    EXPECT_LT(written.size(), control.size() + game::ContainersManager::CELL_COUNT * 2);
+    const auto keysOf = [](const Json& object) {
+        std::set<std::string> keys;
+        for (const auto& [key, value] : object.items()) keys.insert(key);
+        return keys;
+    };
+    EXPECT_EQ(keysOf(Json::parse(*files::Read(PreferencesPath()))), keysOf(ownPreferences));
+}
+
+TEST_F(DamagedFilesTest, ASaveFarLargerThanAnyRealOneIsSetAsideWithItsSizeAndTheNextWriteIsSmall) {
+    std::string strays;
+    for (int stray = 0; stray < 1'000'000; ++stray) strays += fmt::format(R"({{"CloudID":{}}},)", 100'000 + stray);
+    std::string text = save;
+    text.insert(text.find(R"("CloudsData":[)") + 14, strays);
+    files::Write(savePath, Plain(text));
+
+    Start();
+    Quit();
+    EXPECT_LT(files::Read(savePath)->size(), save.size());
+    EXPECT_THAT(TakeErrors(), testing::Contains(fmt::format("{} cannot be read (it is {} bytes long, and none longer "
+                                                            "than {} is read) and is kept as SData.json.unreadable",
+                                                            savePath.native(), text.size(), JsonSaver::MOST_BYTES)));
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST_F(ArtifactDataTest, AnUnknownStateIsRepairedInTheFile) {
     EXPECT_EQ(artifact.State(), None);
 
     Restart();
-    EXPECT_EQ(GameSaver::Save().ArtifactsData.at(0).State, "None");
+    EXPECT_EQ(GameSaver::Save().ArtifactsData.front().State, "None");
 }
 
 }  // namespace

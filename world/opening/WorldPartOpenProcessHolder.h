@@ -47,6 +47,8 @@ public:
     int LastAddedPointsCount() const { return _lastAddedPointsCount; }
     const std::string& WorldPartName() const;
     int WorldPartUnlockreward() const;
+    /// The scene number of the world part, which keys its record.
+    int PartID() const;
 
     void OnCloudUnlocked(CloudPack& cloud);
 
@@ -58,7 +60,6 @@ private:
     void SetUpCount();
     void AddPoints(int points);
     int PointsOf(const CloudPack& cloud) const;
-    int PartID() const;
 
     engine::Ref<WorldOpenProgressbarUI> _progressbarUI;
     int _totalPointsCount = 0;

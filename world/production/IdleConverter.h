@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 
 #include "core/cargo/ContainerTypes.h"
 #include "core/save/Utils.h"
@@ -42,7 +43,11 @@ public:
     /// There is no room for a product.
     engine::Event<> OnHasNoOutputContainers;
 
+    /// Of the preference that holds the time from which time away counts, followed by the id.
+    static constexpr std::string_view DATE_KEY = "IdleConverter Date ";
+
     const std::string& ID() const;
+    std::string DateKey() const { return std::string(DATE_KEY) + ID(); }
     engine::Ref<PortSellZone> InputZone() const { return _inputZone; }
     PortBuyZone& OutputZone() const { return *_outputZone; }
     ContainerTypes InputResourceType() const { return _inputResourceType; }
@@ -97,7 +102,6 @@ private:
     RecordClock& Clock();
     ContainersManager& Inputs() const;
     ContainersManager& Outputs() const;
-    std::string DateKey() const { return "IdleConverter Date " + ID(); }
 
     engine::Int3 _outputMax{0};
     int _currentResourceCost = 1;

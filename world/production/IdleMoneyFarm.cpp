@@ -149,11 +149,11 @@ void IdleMoneyFarm::WriteRecord(int balance, std::chrono::sys_seconds second) {
 }
 
 std::string IdleMoneyFarm::DateKey() const {
-    return "IdleMoneyFarm Date " + _id->Value();
+    return std::string(DATE_KEY) + _id->Value();
 }
 
 std::string IdleMoneyFarm::ValueKey() const {
-    return "IdleMoneyFarm Value " + _id->Value();
+    return std::string(VALUE_KEY) + _id->Value();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/save/Utils.h"
 #include "core/unlock/UnlockableBuildableObject.h"
@@ -23,6 +24,11 @@ public:
     engine::Ref<CurrencyHolder> _moneyHolder;
     engine::Ref<PlayerTrigger> _playerTrigger;
 
+    /// Of the preferences that hold the record, each followed by the id.
+    static constexpr std::string_view DATE_KEY = "IdleMoneyFarm Date ", VALUE_KEY = "IdleMoneyFarm Value ";
+
+    std::string DateKey() const;
+    std::string ValueKey() const;
     /// The first call also restores the balance.
     void SetParameters(int moneyMaxCount, float moneyFillTime);
     void SetTriggerState(bool isActive);
@@ -53,8 +59,6 @@ private:
     void KeepRecordCurrent();
     void SaveDate();
     void WriteRecord(int balance, std::chrono::sys_seconds second);
-    std::string DateKey() const;
-    std::string ValueKey() const;
 
     float _moneyFillTime = 0;
     int _moneyMaxCount = 0;

@@ -1,5 +1,7 @@
 #include "Packages/com.px.sdk/analytics/OstrelAnalitycs.h"
 
+#include <set>
+
 #include "Packages/com.px.sdk.core.privacy/PXPrivacy.h"
 #include "Packages/com.px.sdk.core.utils/PXConstants.h"
 #include "Packages/com.px.sdk.core.utils/PXCrypto.h"
@@ -106,7 +108,11 @@ void OstrelAnalitycs::Init() {
 
 void OstrelAnalitycs::Load() {
     if (const auto stored = records::FromJson<StoredProperties>(Preferences::GetString(PROPERTIES_KEY))) {
-        std::ranges::copy(stored->UserProperties, std::back_inserter(userProperties));
+        // Setting a property changes the first of its title, and a later one is never seen again.
+        std::set<std::string> titles;
+        std::ranges::copy_if(stored->UserProperties, std::back_inserter(userProperties),
+                             [&](const Tuple& property) { return titles.insert(property.key).second; });
+        queue::DropOldest(userProperties, "user properties");
         PXLog::LogDebug("From cache loaded {0} properties.", userProperties.size());
     }
     std::vector<OstrelEvent> stored =
