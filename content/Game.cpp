@@ -7,6 +7,7 @@
 #include "core/startup/GameLoader.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Font.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Scenes.h"
 
 namespace content {
@@ -28,6 +29,7 @@ void Boot() {
     // What the game cannot run without is read before the world, where no routine can swallow a failure.
     game::GameSaver::Settings();
     Font::Load();
+    Material::NameShaders({SHADERS.begin(), SHADERS.end()});
     std::vector<SceneDefinition> scenes{
         {"Startup", BuildStartupScene}, {"Main", BuildMainScene}, {"Land", BuildLandScene}, {"UI", BuildUiScene}};
     for (const PartRow& part : Tables().parts) {

@@ -169,10 +169,11 @@ private:
         return largest;
     }
 
-    /// Every shader of the install at the first picture, so that one that cannot be used stops the start, and not
-    /// the play when it is first needed.
+    /// Every shader that the game names, and every one of the install, at the first picture, so that one that is
+    /// missing or cannot be used stops the start, and not the play when it is first needed.
     void CompileShaders() {
         _shaders.try_emplace(_flat.shader, _flat.shader);
+        for (const std::string& name : Material::NamedShaders()) _shaders.try_emplace(name, name);
         for (const std::string& name : Shader::Installed()) _shaders.try_emplace(name, name);
     }
 

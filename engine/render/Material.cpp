@@ -21,6 +21,7 @@ struct Stock {
 };
 
 RunLocal<Stock> stock;
+RunLocal<std::vector<std::string>> namedShaders;
 
 }  // namespace
 
@@ -42,6 +43,14 @@ Vec4 ShaderProperties::GetVector(const std::string& name) const {
     for (int i = 0; i < Vec4::length(); ++i)
         angles[i] = RepeatToFloat(Time::Now() * speeds->second[i], 2 * std::numbers::pi);
     return angles;
+}
+
+void Material::NameShaders(std::vector<std::string> names) {
+    *namedShaders = std::move(names);
+}
+
+const std::vector<std::string>& Material::NamedShaders() {
+    return *namedShaders;
 }
 
 const std::shared_ptr<Material>& Material::Lit() {

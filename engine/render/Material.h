@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Color.h"
 
@@ -50,6 +51,11 @@ struct Material : ShaderProperties {
     static const std::shared_ptr<Material>& Decal();
     /// Adds its colours to what is behind it.
     static const std::shared_ptr<Material>& Glow();
+
+    /// Names the shaders that the game's materials use. Each is made ready at the first picture, so that one that
+    /// is missing or cannot be used stops the start, and not the play when it is first drawn.
+    static void NameShaders(std::vector<std::string> names);
+    static const std::vector<std::string>& NamedShaders();
 };
 
 }  // namespace engine

@@ -2,7 +2,10 @@
 
 #include "content/Game.h"
 #include "core/save/GameSaver.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/system/Files.h"
+#include "tests/pilot/GameTest.h"
 #include "tests/support/TestEngine.h"
 
 namespace content {
@@ -84,6 +87,17 @@ TEST_F(InstallTest, WithoutItsSettingsFileTheSaveKeepsItsBuiltInSettings) {
     EXPECT_EQ(StartWith(install.Path() / "Resources/GameSaverSettings.json", MISSING), "none");
     EXPECT_EQ(game::GameSaver::Settings()._encryptionKey, Calvir::GameSaver::GameSaverSettings::DefaultEncryptionKey());
     EXPECT_EQ(game::GameSaver::Settings().SavePath(), dataFolder.Path() / "Prog/SData.json");
+}
+
+class ShippedWorldTest : public test::GameTest {};
+
+TEST_F(ShippedWorldTest, EveryMaterialOfTheWorldUsesAShaderThatTheStartChecks) {
+    Start();
+    std::set<std::string> used;
+    for (const auto& renderer : All<MeshRenderer>()) used.insert(renderer->material->shader);
+    for (const auto& particles : All<ParticleSystem>()) used.insert(particles->material->shader);
+    EXPECT_THAT(used, testing::IsSubsetOf(Material::NamedShaders()));
+    EXPECT_THAT(used, testing::Contains("belt"));
 }
 
 }  // namespace

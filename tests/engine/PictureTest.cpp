@@ -274,6 +274,14 @@ TEST_F(InstalledPicturesTest, AShaderThatCannotBeUsedStopsTheFirstPictureNamingI
         std::filesystem::copy_file(ApplicationInfo::ResourcesBesideProgram() / name, file,
                                    std::filesystem::copy_options::overwrite_existing);
     }
+
+    // One that the game names is needed even when it has gone from the install.
+    const auto roam = resources.Path() / "shaders/roam.glsl";
+    std::filesystem::remove(roam);
+    Material::NameShaders({"roam"});
+    Window window({.isOffscreen = true});
+    EXPECT_THAT([&] { window.Graphics().Draw(); }, testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(
+                                                       roam.native() + " cannot be read: No such file or directory")));
 }
 
 TEST_F(InstalledPicturesTest, AnIconThatDoesNotDecodeWholeIsBlankAndToldOfOnce) {
