@@ -7,6 +7,7 @@
 #include "engine/platform/Desktop.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/system/Files.h"
+#include "gamesaver/GameSaverBase.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ void Play(const Options& options) {
                    .now = desktop::Now()});
     if (auto icon = Bitmap::FromSvg(files::ReadResource("icons/logo.svg").value_or(""), 128))
         window.SetIcon(std::move(*icon));
+    // The save has a folder of its own, and one that cannot be written would lose the whole session unseen.
+    desktop::CheckWritable(Calvir::GameSaver::GameSaverBase::Settings().SavesFullDirectory());
     content::Boot();
     MainLoop(engine, window).Run();
 }
