@@ -40,6 +40,7 @@ Process::Process(std::vector<std::string> command, const std::string& input) {
     ::posix_spawnattr_setpgroup(&attributes, 0);
 
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
     const int error = ::posix_spawnp(&_id, arguments[0], &streams, &attributes, arguments.data(), environ);
