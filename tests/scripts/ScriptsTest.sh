@@ -27,7 +27,7 @@ sleep 600
 EOF
 for tool in bash env grep dirname realpath sleep; do ln -s "$(command -v "$tool")" "$scratch/bin/$tool"; done
 chmod -R a+rX "$scratch"
-chmod a+x "$scratch"/bin/*
+chmod a+x "$scratch/bin/dpkg-query" "$scratch/bin/sudo"
 
 as_user=()
 ((EUID != 0)) || as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
