@@ -1,5 +1,6 @@
 #include <csignal>
 #include <fstream>
+#include <regex>
 
 #include "core/save/SavePosition.h"
 #include "engine/system/Files.h"
@@ -55,16 +56,14 @@ protected:
     }
 
     /// The id of the game's window of that title, once it is shown; empty if the game ends first.
-    /// xdotool finds no message box, which has no class.
+    /// xdotool's search does not find a message box, so xwininfo looks for it.
     std::string WindowOf(Process& game, const std::string& title) const {
         std::string window;
-        const std::string key = "Window id: ";
         Eventually([&] {
             Process look({"env", _display, "xwininfo", "-name", title});
-            const std::size_t at = look.Wait() == 0 ? look.Output().find(key) : std::string::npos;
-            if (at != std::string::npos)
-                window =
-                    look.Output().substr(at + key.size(), look.Output().find(' ', at + key.size()) - at - key.size());
+            const std::string output = look.Wait() == 0 ? look.Output() : "";
+            std::smatch id;
+            if (std::regex_search(output, id, std::regex("Window id: (0x[0-9a-f]+)"))) window = id[1];
             return !window.empty() || !game.IsRunning();
         });
         return window;
