@@ -8,6 +8,7 @@
 #include "engine/platform/MainLoop.h"
 #include "engine/render/Sprite.h"
 #include "engine/system/Files.h"
+#include "gamesaver/GameSaverBase.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ void Play(const Options& options) {
                    .seed = std::random_device()(),
                    .now = desktop::Now()});
     content::Boot();
+    // The save has a folder of its own, and one that cannot be written would lose the whole session unseen.
+    desktop::CheckWritable(Calvir::GameSaver::GameSaverBase::Settings().SavesFullDirectory());
     if (auto icon = Sprite{"logo"}.Picture(128)) window.SetIcon(std::move(*icon));
     MainLoop(engine, window).Run();
 }

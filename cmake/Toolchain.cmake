@@ -5,6 +5,9 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -fno-math-errno)
+# File names within the checkout, so that a failure names the file here and not in whichever checkout the shared
+# cache first compiled it in.
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 # Some libraries define _REENTRANT, and the precompiled header has to agree with them.
 add_compile_definitions(GLM_FORCE_CTOR_INIT _REENTRANT)
 include_directories(${PROJECT_SOURCE_DIR})

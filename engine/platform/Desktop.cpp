@@ -6,10 +6,13 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <spawn.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 
 #include "engine/platform/Window.h"
 
@@ -53,18 +56,22 @@ std::optional<int> ParseSide(std::string_view digits, int shortest, int longest)
                : std::nullopt;
 }
 
-std::string Writable(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    // Only trying tells: access rights say nothing of a read-only or virtual file system.
-    std::string probe = folder / ".probe-XXXXXX";
-    const int file = error ? -1 : ::mkstemp(probe.data());
-    if (file < 0)
-        throw std::runtime_error("The data folder " + folder.native() +
-                                 " cannot be written: " + (error ? error.message() : std::strerror(errno)));
-    ::close(file);
-    ::unlink(probe.c_str());
-    return folder;
+/// The value of an environment variable that names an absolute path: the XDG rule for its variables, and a relative
+/// home would tie the data to the folder the program was started from.
+std::optional<std::filesystem::path> AbsolutePathIn(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (!value || !std::filesystem::path(value).is_absolute()) return std::nullopt;
+    return value;
+}
+
+/// The exit status of a child, once it has ended.
+std::optional<int> StatusOf(pid_t child) {
+    int status = 0;
+    const pid_t ended = ::waitpid(child, &status, WNOHANG);
+    // Where children are reaped for us, nothing can be told.
+    if (ended < 0 && errno != EINTR) return 0;
+    if (ended <= 0) return std::nullopt;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 }  // namespace
@@ -79,13 +86,26 @@ std::string Language() {
 }
 
 std::filesystem::path DataFolder(const char* program) {
-    const auto folder = Owned(SDL_GetPrefPath(nullptr, program));
-    if (!folder) throw std::runtime_error(std::string("There is no data folder: ") + SDL_GetError());
-    return folder.get();
+    if (auto data = AbsolutePathIn("XDG_DATA_HOME")) return *data / program;
+    if (auto home = AbsolutePathIn("HOME")) return *home / ".local" / "share" / program;
+    throw std::runtime_error("There is no data folder: neither XDG_DATA_HOME nor HOME names an absolute path");
 }
 
 bool OpenUrl(const std::string& url) {
-    return SDL_OpenURL(url.c_str()) == 0;
+    // SDL's own reports success whether or not anything took the link.
+    std::string program = "xdg-open", link = url;
+    char* const arguments[] = {program.data(), link.data(), nullptr};
+    pid_t child = 0;
+    if (::posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) return false;
+    // Finding nothing to open the link with takes xdg-open a moment; a browser that it started may keep it waiting
+    // until that closes, and has taken the link.
+    using namespace std::chrono_literals;
+    for (auto giveUpAt = std::chrono::steady_clock::now() + 2s; std::chrono::steady_clock::now() < giveUpAt;) {
+        if (const auto status = StatusOf(child)) return *status == 0;
+        std::this_thread::sleep_for(10ms);
+    }
+    std::thread([child] { ::waitpid(child, nullptr, 0); }).detach();
+    return true;
 }
 
 std::optional<Int2> ParseSize(std::string_view text) {
@@ -116,7 +136,21 @@ void ShowError(const std::string& title, const std::string& text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), Wrapped(text, 60).c_str(), nullptr);
 }
 
-FolderLock::FolderLock(const std::filesystem::path& folder) : _folder(Writable(folder), O_RDONLY | O_DIRECTORY) {
+const std::filesystem::path& CheckWritable(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    // Only trying tells: access rights say nothing of a read-only or virtual file system.
+    std::string probe = folder / ".probe-XXXXXX";
+    const int file = error ? -1 : ::mkstemp(probe.data());
+    if (file < 0)
+        throw std::runtime_error("The data folder " + folder.native() +
+                                 " cannot be written: " + (error ? error.message() : std::strerror(errno)));
+    ::close(file);
+    ::unlink(probe.c_str());
+    return folder;
+}
+
+FolderLock::FolderLock(const std::filesystem::path& folder) : _folder(CheckWritable(folder), O_RDONLY | O_DIRECTORY) {
     if (::flock(_folder.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw std::runtime_error("Another copy of the game is using " + folder.native());
     }

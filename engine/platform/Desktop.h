@@ -15,8 +15,10 @@ namespace engine::desktop {
 WallTime Now();
 /// The user's language, as a lower-case code.
 std::string Language();
-/// Where the user's system keeps this program's data. Throws when there is no such place.
+/// Where the user's system keeps this program's data: below $XDG_DATA_HOME, or else ~/.local/share. Throws when
+/// there is no such place.
 std::filesystem::path DataFolder(const char* program);
+/// Hands the link to xdg-open. False when nothing on the system can open it.
 bool OpenUrl(const std::string& url);
 /// Reads "540x1080". Nothing for anything else, or for a size that no window can have.
 std::optional<Int2> ParseSize(std::string_view text);
@@ -30,6 +32,9 @@ std::string LanguageCode(std::string_view locale);
 /// Shows an error in the system's message box, and waits until the user has closed it. Without a display it does
 /// nothing.
 void ShowError(const std::string& title, const std::string& text);
+
+/// Makes the folder if need be, and gives it back. Throws when it cannot be written.
+const std::filesystem::path& CheckWritable(const std::filesystem::path& folder);
 
 /// Keeps a data folder for this process alone, making it if need be.
 /// Throws when it cannot be written or another process has it.

@@ -223,6 +223,8 @@ TEST_F(EventService, OnlyA2xxReplyDeliversAndAFailureIsNotRepeatedAtOnce) {
         const std::size_t asked = server.Received("/events").size(), moved = server.Received("/moved").size();
         Launch();
         AwaitRequests(asked + 1);
+        // However long the reply takes to be dealt with.
+        if (sample.isDelivered) AwaitDelivery();
 
         EXPECT_EQ(server.Received("/events").size(), asked + 1) << sample.name;
         EXPECT_EQ(QueueLength(), sample.isDelivered ? 0u : 1u) << sample.name;

@@ -107,10 +107,12 @@ TEST_F(Startup, CompletesWithoutTheAndroidLibrary) {
 
 class Consent : public SdkTest {
 protected:
-    void StartAsking(const std::string& language = "en") {
+    void StartAsking(const std::string& language = "en", PXStructs::LogLevel level = PXConfig().LogLevel) {
         options.application.language = language;
         Restart();
-        PXSdk::Init(std::nullopt);
+        PXConfig config;
+        config.LogLevel = level;
+        PXSdk::Init(config);
         Advance(5);
     }
 };
@@ -144,13 +146,15 @@ TEST_F(Consent, IsAskedOnceAndCanBeDeclinedAfterTwoSeconds) {
 TEST_F(Consent, ItsLinksOpenTheShippedPagesUnlessAHostIsSet) {
     std::vector<std::string> opened;
     options.application.resourceFolder = ApplicationInfo::ResourcesBesideProgram();
-    options.application.openUrl = [&](const std::string& url) { return opened.push_back(url), true; };
-    StartAsking();
+    // Nothing on this system opens them, which is told, and the dialog goes on.
+    options.application.openUrl = [&](const std::string& url) { return opened.push_back(url), false; };
+    StartAsking("en", PXStructs::LogLevel::Info);
     for (const char* control : {"PrivacyPolicy", "TermsOfService", "Accept", "CheckOut", "Allow"})
         TapAt(CenterOf(control));
 
     const auto page = [](const std::string& name) { return AllOf(StartsWith("file:///"), EndsWith("/pages/" + name)); };
     EXPECT_THAT(opened, ElementsAre(page("policy.html"), page("terms.html"), page("policy.html")));
+    EXPECT_EQ(Logged("PXSdk: Nothing on this system opens file:///"), 3);
     EXPECT_TRUE(PXPrivacy::IsAllowed());
     Settings->pagesHost = "https://example.com";
     EXPECT_EQ(PXConfig().TermsOfUseUrl, "https://example.com/terms.html");

@@ -15,8 +15,8 @@ namespace test {
 
 using namespace std::chrono_literals;
 
-bool Eventually(const std::function<bool()>& condition) {
-    const auto giveUpAt = std::chrono::steady_clock::now() + 3min;
+bool Eventually(const std::function<bool()>& condition, std::chrono::seconds limit) {
+    const auto giveUpAt = std::chrono::steady_clock::now() + limit;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > giveUpAt) return false;
         std::this_thread::sleep_for(20ms);
@@ -33,17 +33,28 @@ Process::Process(std::vector<std::string> command, const std::string& input) {
     ::posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT, 0600);
     ::posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT, 0600);
 
+    // In a group of its own, so that what it starts in turn, such as a message box, ends with it.
+    posix_spawnattr_t attributes;
+    ::posix_spawnattr_init(&attributes);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    ::posix_spawnattr_setpgroup(&attributes, 0);
+
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
-    const int error = ::posix_spawnp(&_id, arguments[0], &streams, nullptr, arguments.data(), environ);
+    const int error = ::posix_spawnp(&_id, arguments[0], &streams, &attributes, arguments.data(), environ);
+    ::posix_spawnattr_destroy(&attributes);
     ::posix_spawn_file_actions_destroy(&streams);
     if (error) throw std::system_error(error, std::generic_category(), command[0]);
 }
 
 Process::~Process() {
     Signal(SIGTERM);
-    if (Wait()) return;
+    if (Wait()) {
+        ::kill(-_id, SIGKILL);
+        return;
+    }
     Signal(SIGKILL);
     Wait();
 }
@@ -53,7 +64,7 @@ std::string Process::Built(const std::string& name) {
 }
 
 void Process::Signal(int signal) const {
-    if (!_status) ::kill(_id, signal);
+    if (!_status) ::kill(-_id, signal);
 }
 
 bool Process::IsRunning() {
@@ -63,9 +74,15 @@ bool Process::IsRunning() {
     return !_status;
 }
 
-std::optional<int> Process::Wait() {
-    Eventually([this] { return !IsRunning(); });
+std::optional<int> Process::Wait(std::chrono::seconds limit) {
+    Eventually([this] { return !IsRunning(); }, limit);
     return _status;
+}
+
+bool Process::Tells(std::string_view text) {
+    const auto told = [&] { return Errors().find(text) != std::string::npos; };
+    Eventually([&] { return told() || !IsRunning(); });
+    return told();
 }
 
 std::string Process::Output() const {

@@ -1,17 +1,19 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/TemporaryFolder.h"
 
 namespace test {
 
-/// Polls in real time, for long enough that a busy machine does not matter. False if it never holds.
-bool Eventually(const std::function<bool()>& condition);
+/// Polls in real time, by default for long enough that a busy machine does not matter. False if it never holds.
+bool Eventually(const std::function<bool()>& condition, std::chrono::seconds limit = std::chrono::minutes(3));
 
 /// A child process, with its output kept. It is ended with this object.
 class Process {
@@ -28,7 +30,9 @@ public:
     void Signal(int signal) const;
     bool IsRunning();
     /// The exit status, or 128 plus the signal that ended it; nothing if it goes on running.
-    std::optional<int> Wait();
+    std::optional<int> Wait(std::chrono::seconds limit = std::chrono::minutes(3));
+    /// Waits until its standard error holds the text. False, at once, if it ends without it.
+    bool Tells(std::string_view text);
     /// So far.
     std::string Output() const;
     std::string Errors() const;

@@ -234,15 +234,23 @@ std::set<std::string> FinishedIn(const Json& save) {
 }
 
 TEST_F(CrashTest, KilledForRealAtAnyMomentItStartsAgainFromAWholeSaveWithAllItHadFinished) {
-    constexpr auto npos = std::string::npos;
     Rng rng(3);
-    const auto saves = dataFolder.Path() / "data" / "Prog";
-    std::set<std::string> finished, first;
+    const auto saves = dataFolder.Path() / "data" / GameSaver::Settings().SavesRelativeDirectory();
+    const auto finishedOnDisc = [&, key = GameSaver::GetEncryptionKeyWithCurrentSettings()] {
+        const auto text = files::Read(saves / (GameSaver::Settings().SaveName() + ".json"));
+        return text ? FinishedIn(Json::parse(JsonSaver::EncryptOrDecrypt(*text, key))) : std::set<std::string>();
+    };
+    std::set<std::string> finished;
     for (int kill = 0; kill < (test::IS_SANITIZED ? 5 : 12) && !HasFailure(); ++kill) {
         // Some die while loading, most while playing, and some while writing.
         Process player = Pilot("play\n");
         if (kill % 4 != 3) {
-            ASSERT_TRUE(test::Eventually([&] { return player.Errors().find("World parts is loaded") != npos; }));
+            // However slow the machine, each voyage goes on past what the last one finished.
+            ASSERT_TRUE(test::Eventually([&] {
+                return !std::ranges::includes(finished, finishedOnDisc()) || !player.IsRunning();
+            })) << "after kill "
+                << kill;
+            ASSERT_TRUE(player.IsRunning()) << player.Errors();
         }
         std::this_thread::sleep_for(std::chrono::duration<float>(rng.Range(0.f, test::IS_SANITIZED ? 10.f : 3.f)));
         player.Signal(SIGKILL);
@@ -256,11 +264,9 @@ TEST_F(CrashTest, KilledForRealAtAnyMomentItStartsAgainFromAWholeSaveWithAllItHa
         std::ranges::set_difference(finished, now, std::back_inserter(lost));
         EXPECT_THAT(lost, testing::IsEmpty()) << "after kill " << kill;
         finished = now;
-        if (kill == 0) first = now;
     }
     for (const auto& entry : std::filesystem::directory_iterator(saves))
         EXPECT_THAT(entry.path().filename().native(), Not(HasSubstr("unreadable")));
-    EXPECT_GT(finished.size(), first.size() + 5) << "the kills should have cut short a voyage that went on";
 }
 
 TEST_F(CrashTest, AtAnyMomentOfAVoyageACrashKeepsWhatAnOrderlyStopWouldHaveKept) {

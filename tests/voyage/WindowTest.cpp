@@ -1,7 +1,6 @@
 #include <csignal>
 #include <fstream>
-#include <sstream>
-#include <thread>
+#include <regex>
 
 #include "core/save/SavePosition.h"
 #include "engine/system/Files.h"
@@ -19,6 +18,7 @@ using test::Process;
 using testing::AllOf;
 using testing::HasSubstr;
 using Command = std::vector<std::string>;
+namespace fs = std::filesystem;
 
 /// The real program, in a real window on a display of the test's own.
 class WindowTest : public test::GameTest {
@@ -56,28 +56,35 @@ protected:
         return command;
     }
 
-    /// Presses Return on the message box, wherever on the display it lies: the game's own window is titled
-    /// "Tidehaul", a box "Tidehaul cannot start" or "Tidehaul has to stop".
-    void AnswerMessageBox() const {
-        std::string box;
-        EXPECT_TRUE(Eventually([&] {
-            Process look({"env", _display, "xwininfo", "-root", "-tree"});
-            look.Wait();
-            std::istringstream windows(look.Output());
-            for (std::string line; box.empty() && std::getline(windows, line);) {
-                if (line.find("\"Tidehaul ") != std::string::npos) std::istringstream(line) >> box;
-            }
-            return !box.empty();
-        }));
-        EXPECT_EQ(Process(Xdotool({"key", "--window", box, "Return"})).Wait(), 0);
+    /// The id of the game's window of that title, once it is shown; empty if the game ends first.
+    /// xdotool's search does not find a message box, so xwininfo looks for it.
+    std::string WindowOf(Process& game, const std::string& title) const {
+        std::string window;
+        Eventually([&] {
+            Process look({"env", _display, "xwininfo", "-name", title});
+            const std::string output = look.Wait() == 0 ? look.Output() : "";
+            std::smatch id;
+            if (std::regex_search(output, id, std::regex("Window id: (0x[0-9a-f]+)"))) window = id[1];
+            return !window.empty() || !game.IsRunning();
+        });
+        return window;
     }
 
-    /// The window fills the display. The stroke's y is upward.
-    void DragMouse(Vec2 stroke) const {
+    /// Presses Return on the message box, which may well be larger than the display.
+    void AnswerMessageBox(Process& game, const std::string& reason) const {
+        const std::string box = WindowOf(game, "Tidehaul cannot start");
+        ASSERT_FALSE(box.empty()) << reason << ": no message box waits to be read\n" << game.Errors();
+        EXPECT_EQ(Process(Xdotool({"key", "--window", box, "Return"})).Wait(), 0);
+        EXPECT_TRUE(game.Wait(std::chrono::seconds(20))) << reason << ": the message box is not answered";
+    }
+
+    /// Drags across the window, from below its middle. The stroke's y is upward.
+    void DragMouse(const std::string& window, Vec2 stroke) const {
         const Int2 from(SIZE.x / 2, SIZE.y * 2 / 3), to = from + Int2(stroke * Vec2(1, -1));
-        const std::string script =
-            fmt::format("mouseup 1\nmousemove {} {}\nmousedown 1\nsleep 0.2\nmousemove {} {}\nsleep 1\n", from.x,
-                        from.y, to.x, to.y);
+        const std::string script = fmt::format(
+            "mouseup 1\nmousemove --window {0} {1} {2}\nmousedown 1\nsleep 0.2\nmousemove --window {0} {3} {4}\n"
+            "sleep 1\n",
+            window, from.x, from.y, to.x, to.y);
         EXPECT_EQ(Process({"env", _display, "xdotool", "-"}, script).Wait(), 0);
     }
 
@@ -102,8 +109,10 @@ TEST_F(WindowTest, AMouseDragSailsTheShipToTheNextPortAndSigtermQuitsInOrder) {
     };
 
     Process game(GameOn(dataFolder.Path()));
+    const std::string window = WindowOf(game, "Tidehaul");
+    ASSERT_FALSE(window.empty()) << game.Errors();
     EXPECT_TRUE(Eventually([&] {
-        DragMouse(glm::normalize(nextPort - home) * 100.f);
+        DragMouse(window, glm::normalize(nextPort - home) * 100.f);
         return hasArrived() || !game.IsRunning();
     }));
     EXPECT_TRUE(hasArrived()) << game.Errors();
@@ -114,8 +123,8 @@ TEST_F(WindowTest, AMouseDragSailsTheShipToTheNextPortAndSigtermQuitsInOrder) {
 TEST_F(WindowTest, AWindowLargerThanTheDisplayIsFittedToItInItsShape) {
     Process game(Game({"--data-dir", dataFolder.Path(), "--size", "540x1080"}));
     // Room is left for a title bar.
-    EXPECT_TRUE(Eventually([&] { return game.Errors().find("and is 251x502") != std::string::npos; })) << game.Errors();
-    Process look(Xdotool({"search", "--sync", "--name", "^Tidehaul$", "getwindowgeometry", "--shell"}));
+    EXPECT_TRUE(game.Tells("and is 251x502")) << game.Errors();
+    Process look(Xdotool({"getwindowgeometry", "--shell", WindowOf(game, "Tidehaul")}));
     EXPECT_EQ(look.Wait(), 0);
     EXPECT_THAT(look.Output(), AllOf(HasSubstr("WIDTH=251"), HasSubstr("HEIGHT=502")));
     game.Signal(SIGTERM);
@@ -125,8 +134,8 @@ TEST_F(WindowTest, AWindowLargerThanTheDisplayIsFittedToItInItsShape) {
 TEST_F(WindowTest, ALanguageItDoesNotKnowIsToldOnceAndThePlayGoesOn) {
     Process game(Game({"--data-dir", dataFolder.Path(), "--size", "270x540", "--language", "XX_yy.UTF-8"}));
     const std::string told = "There is no language 'xx'";
-    EXPECT_TRUE(Eventually([&] { return game.Errors().find(told) != std::string::npos || !game.IsRunning(); }));
-    EXPECT_TRUE(Eventually([&] { return game.Errors().find("World parts is loaded") != std::string::npos; }));
+    EXPECT_TRUE(game.Tells(told));
+    EXPECT_TRUE(game.Tells("World parts is loaded")) << game.Errors();
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0) << game.Errors();
     const std::string errors = game.Errors();
@@ -134,8 +143,46 @@ TEST_F(WindowTest, ALanguageItDoesNotKnowIsToldOnceAndThePlayGoesOn) {
     EXPECT_EQ(errors.find(told), errors.rfind(told));
 }
 
+TEST_F(WindowTest, AStartThatCannotWorkSaysWhyAndChangesNothing) {
+    const test::TemporaryFolder scratch;
+    const auto unmade = scratch.Path() / "unmade", taken = scratch.Path() / "taken", file = scratch.Path() / "file";
+    std::ofstream(file) << "not a folder";
+    // Where the save goes within the data folder, and where even root cannot write.
+    const auto unwritableSaves = scratch.Path() / "saves";
+    fs::create_directories(unwritableSaves);
+    const auto savesFolder = unwritableSaves / GameSaver::Settings().SavesRelativeDirectory();
+    fs::create_directory_symlink("/proc", savesFolder);
+    Process first(GameOn(taken));
+    ASSERT_TRUE(first.Tells("Game loading started")) << first.Errors();
+
+    // Refused options are told where the game was started; what goes wrong later is shown on the display too.
+    const std::tuple<Command, std::string, bool> cases[] = {
+        {Game({"--data-dir", unmade, "--fast"}), "--fast", false},
+        {Game({"--data-dir", unmade, "--size", "wide"}), "540x1080", false},
+        {Game({"--data-dir", unmade, "--size", "1920x300"}), "180x320", false},
+        {Game({"--data-dir", ""}), "empty", false},
+        {Game({"--data-dir", unmade}, false), "no display", false},
+        {GameOn(file / "below"), "below", true},
+        {GameOn(taken), "taken", true},
+        {GameOn(unwritableSaves), savesFolder.native() + " cannot be written", true},
+    };
+    for (const auto& [command, reason, showsBox] : cases) {
+        Process game(command);
+        if (showsBox) {
+            EXPECT_TRUE(game.Tells(reason)) << reason << "\n" << game.Errors();
+            AnswerMessageBox(game, reason);
+        }
+        EXPECT_THAT(game.Wait(), testing::Optional(testing::AllOf(testing::Gt(0), testing::Lt(128)))) << reason;
+        EXPECT_THAT(game.Errors(), HasSubstr(reason));
+        EXPECT_THAT(game.Errors(), Not(HasSubstr("Game loading started")));
+    }
+    EXPECT_FALSE(std::filesystem::exists(unmade));
+    EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "home"));
+    first.Signal(SIGINT);
+    EXPECT_EQ(first.Wait(), 0);
+}
+
 TEST_F(WindowTest, ADamagedInstallStopsTheStartAndSaysWhichFileAndWhy) {
-    namespace fs = std::filesystem;
     const test::TemporaryFolder install;
     const fs::path program = install.Path() / "tidehaul", resources = install.Path() / "Resources";
     fs::copy_file(Process::Built("tidehaul"), program);
@@ -165,44 +212,9 @@ TEST_F(WindowTest, ADamagedInstallStopsTheStartAndSaysWhichFileAndWhy) {
             ADD_FAILURE() << name << ": " << game.Errors();
             continue;
         }
-        AnswerMessageBox();
+        AnswerMessageBox(game, name);
         EXPECT_EQ(game.Wait(), 1) << name;
     }
-}
-
-TEST_F(WindowTest, AStartThatCannotWorkSaysWhyAndChangesNothing) {
-    const test::TemporaryFolder scratch;
-    const auto unmade = scratch.Path() / "unmade", taken = scratch.Path() / "taken", file = scratch.Path() / "file";
-    std::ofstream(file) << "not a folder";
-    Process first(GameOn(taken));
-    ASSERT_TRUE(Eventually([&] { return first.Errors().find("Game loading started") != std::string::npos; }));
-
-    // Refused options are told where the game was started; what goes wrong later is shown on the display too.
-    const std::tuple<Command, const char*, bool> cases[] = {
-        {Game({"--data-dir", unmade, "--fast"}), "--fast", false},
-        {Game({"--data-dir", unmade, "--size", "wide"}), "540x1080", false},
-        {Game({"--data-dir", unmade, "--size", "1920x300"}), "180x320", false},
-        {Game({"--data-dir", ""}), "empty", false},
-        {Game({"--data-dir", unmade}, false), "no display", false},
-        {GameOn(file / "below"), "below", true},
-        {GameOn(taken), "taken", true},
-    };
-    for (const auto& [command, reason, showsBox] : cases) {
-        Process game(command);
-        if (showsBox) {
-            EXPECT_TRUE(Eventually([&] { return game.Errors().find(reason) != std::string::npos; })) << reason;
-            std::this_thread::sleep_for(std::chrono::seconds(1));
-            EXPECT_TRUE(game.IsRunning()) << reason << ": no message box waits to be read";
-            AnswerMessageBox();
-        }
-        EXPECT_THAT(game.Wait(), testing::Optional(testing::AllOf(testing::Gt(0), testing::Lt(128)))) << reason;
-        EXPECT_THAT(game.Errors(), HasSubstr(reason));
-        EXPECT_THAT(game.Errors(), Not(HasSubstr("Game loading started")));
-    }
-    EXPECT_FALSE(std::filesystem::exists(unmade));
-    EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "home"));
-    first.Signal(SIGINT);
-    EXPECT_EQ(first.Wait(), 0);
 }
 
 }  // namespace
