@@ -1,6 +1,6 @@
 #include <csignal>
 #include <fstream>
-#include <regex>
+#include <sstream>
 
 #include "core/save/SavePosition.h"
 #include "engine/system/Files.h"
@@ -63,8 +63,9 @@ protected:
         Eventually([&] {
             Process look({"env", _display, "xwininfo", "-name", title});
             const std::string output = look.Wait() == 0 ? look.Output() : "";
-            std::smatch id;
-            if (std::regex_search(output, id, std::regex("Window id: (0x[0-9a-f]+)"))) window = id[1];
+            // "xwininfo: Window id: 0x200007 "Tidehaul cannot start""
+            const std::size_t at = output.find("Window id: ");
+            if (at != std::string::npos) std::istringstream(output.substr(at + 11)) >> window;
             return !window.empty() || !game.IsRunning();
         });
         return window;
