@@ -54,9 +54,14 @@ Engine::~Engine() {
 }
 
 void Engine::Tick(double realSeconds, const std::function<void()>& draw) {
-    Time::_state->realNow += realSeconds;
+    if (_hasFocus && realSeconds > Time::LONGEST_HITCH) {
+        SpendAway(realSeconds);
+        realSeconds = Time::LONGEST_FRAME;
+    } else {
+        Time::_state->realNow += realSeconds;
+    }
     if (!_hasFocus) return;
-    AdvanceGameTime(std::min(float(realSeconds), Time::LONGEST_FRAME));
+    AdvanceGameTime(float(realSeconds));
     Scenes::FinishNextLoad();
 
     Input::BeginFrame();
@@ -88,12 +93,23 @@ void Engine::SetFocus(bool hasFocus) {
     if (!hasFocus) Persist();
 }
 
+/// As if focus had been lost at the last frame and came back now, so that the gap is credited once as time away, and
+/// no flight, shell or battle moves by it.
+void Engine::SpendAway(double realSeconds) {
+    Log::Info("The game was held for {:.0f} s, which counts as time away", realSeconds);
+    SetFocus(false);
+    Time::_state->realNow += realSeconds;
+    SetFocus(true);
+}
+
 void Engine::SetWallClock(WallTime now) {
     Time::_state->wallAtStart += now - Time::UtcNow();
 }
 
-void Engine::AdvanceGameTime(float seconds) {
+void Engine::AdvanceGameTime(float realSeconds) {
     Time::State& time = *Time::_state;
+    const float seconds = std::min(realSeconds, Time::LONGEST_FRAME);
+    time.realDelta = realSeconds;
     time.unscaledDelta = seconds;
     time.delta = seconds * time.scale;
     time.smoothDelta = time.frameCount == 0 ? seconds : Lerp(time.smoothDelta, seconds, 0.2f);

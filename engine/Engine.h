@@ -37,7 +37,8 @@ public:
     void SetWallClock(WallTime now);
 
 private:
-    void AdvanceGameTime(float seconds);
+    void SpendAway(double realSeconds);
+    void AdvanceGameTime(float realSeconds);
     void RunDuePhysicsSteps();
 
     bool _hasFocus = true;

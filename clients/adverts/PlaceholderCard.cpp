@@ -67,8 +67,8 @@ void PlaceholderCard::Disabled() {
 }
 
 Routine PlaceholderCard::CountDown() {
-    // Counted in frames, so that time spent in the background is not time spent watching.
-    for (float left = VIDEO_SECONDS; left > 0; left -= Time::UnscaledDelta()) {
+    // Counted over the frames shown, so that time in the background is not time spent watching.
+    for (float left = VIDEO_SECONDS; left > 0; left -= Time::RealDelta()) {
         _ring->fillAmount = left / VIDEO_SECONDS;
         _secondsLeft->SetValue(std::to_string(int(std::ceil(left))));
         co_await NextFrame();

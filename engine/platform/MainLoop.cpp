@@ -3,6 +3,7 @@
 #include <thread>
 
 #include <SDL.h>
+#include <time.h>
 
 #include "engine/input/Input.h"
 #include "engine/platform/Desktop.h"
@@ -21,6 +22,12 @@ int FingerOf(const SDL_TouchFingerEvent& touch) {
 }
 
 }  // namespace
+
+MainLoop::Clock::time_point MainLoop::Clock::now() noexcept {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return time_point(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec));
+}
 
 void MainLoop::Run() {
     while (!_isClosed) {

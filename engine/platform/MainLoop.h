@@ -21,7 +21,15 @@ public:
     void Run();
 
 private:
-    using Clock = std::chrono::steady_clock;
+    /// Steady, and unlike the standard's steady clock it counts while the machine sleeps, which is time away too.
+    struct Clock {
+        using duration = std::chrono::nanoseconds;
+        using rep = duration::rep;
+        using period = duration::period;
+        using time_point = std::chrono::time_point<Clock>;
+        static constexpr bool is_steady = true;
+        static time_point now() noexcept;
+    };
 
     void Tick();
     void LookAtDisplay();

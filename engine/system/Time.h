@@ -15,12 +15,17 @@ class Time {
 public:
     static constexpr float PHYSICS_STEP = 0.02f;
     static constexpr float LONGEST_FRAME = 0.1f;
+    /// Real seconds between two frames beyond which the game was stopped, asleep or held by a debugger: a phone
+    /// would have sent it to the background first, so the gap counts as time away.
+    static constexpr double LONGEST_HITCH = 5;
 
     /// Game seconds of this frame, or of this physics step during one.
     static float Delta() { return _state->delta; }
     /// Delta, evened out over the last few frames.
     static float SmoothDelta() { return _state->smoothDelta * _state->scale; }
     static float UnscaledDelta() { return _state->unscaledDelta; }
+    /// Real seconds of this frame, however long it took, for what shows real time. Time away is not in it.
+    static float RealDelta() { return _state->realDelta; }
     /// Game seconds since the start.
     static double Now() { return _state->now; }
     /// Real seconds since the start.
@@ -37,7 +42,7 @@ private:
     friend class Engine;
 
     struct State {
-        float delta, smoothDelta, unscaledDelta, scale;
+        float delta, smoothDelta, unscaledDelta, realDelta, scale;
         double now, realNow;
         WallTime wallAtStart;
         std::uint64_t frameCount;

@@ -26,7 +26,7 @@ void DebugLogs::Append(const LogLine& line) {
 }
 
 void FPSCounter::Frame() {
-    if (Time::UnscaledDelta() > 0) _fpsText->SetValue(fmt::format("{:.0f} fps", 1 / Time::UnscaledDelta()));
+    if (Time::RealDelta() > 0) _fpsText->SetValue(fmt::format("{:.0f} fps", 1 / Time::RealDelta()));
 }
 
 }  // namespace game

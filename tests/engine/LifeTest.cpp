@@ -11,6 +11,8 @@
 namespace engine {
 namespace {
 
+using testing::Contains;
+using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -162,12 +164,43 @@ TEST_F(LifeTest, ANewEngineStartsWithFreshStaticsAndReplaysItsSeed) {
     EXPECT_EQ(Random->Value(), roll);
 }
 
-TEST_F(LifeTest, ALongFrameCountsForATenthOfASecond) {
+TEST_F(LifeTest, ALongFrameCountsForATenthOfASecondButShowsItsRealLength) {
+    AddProbe(Spawn(), "watcher");
+    Frames();
+    Take();
     Time::SetScale(0.5f);
     run->Tick(3);
     EXPECT_FLOAT_EQ(Time::Delta(), 0.05f);
     EXPECT_FLOAT_EQ(Time::UnscaledDelta(), 0.1f);
-    EXPECT_EQ(Time::RealNow(), 3);
+    EXPECT_FLOAT_EQ(Time::RealDelta(), 3);
+    EXPECT_THAT(Take(), IsEmpty());
+}
+
+TEST_F(LifeTest, AFrameHeldForLongIsTimeAwayAsIfFocusWentAtTheFrameBeforeAndCameBackNow) {
+    SceneObject& root = Spawn();
+    std::vector<double> wallAtFocus;
+    BusyProbe& probe = AddProbe<BusyProbe>(root, "held");
+    for (const char* hook : {"Blur", "Focus"}) {
+        probe.on[hook] = [&] { wallAtFocus.push_back(Time::UtcNow().time_since_epoch().count()); };
+    }
+    probe.on["Land"] = [] { Preferences::SetInt("key", 5); };
+    Frames();
+    Take();
+    const double gameTime = Time::Now();
+    const double left = Time::UtcNow().time_since_epoch().count();
+
+    run->Tick(30);
+    probe.on.clear();
+    // Then the frame goes on as a long one does.
+    const Journal hooks = Take();
+    ASSERT_GE(hooks.size(), 4u);
+    EXPECT_THAT(Journal(hooks.begin(), hooks.begin() + 4),
+                ElementsAre("held.Land", "held.Blur", "held.Focus", "held.PhysicsStep"));
+    EXPECT_THAT(hooks, Contains("held.Frame"));
+    EXPECT_THAT(wallAtFocus, ElementsAre(DoubleNear(left, 1e-6), DoubleNear(left + 30, 1e-6)));
+    EXPECT_EQ(files::Read(dataFolder.Path() / Preferences::FILE_NAME), R"({"key":5})");
+    EXPECT_NEAR(Time::Now() - gameTime, Time::LONGEST_FRAME, 1e-6);
+    EXPECT_TRUE(run->HasFocus());
 }
 
 TEST_F(LifeTest, ListenersRunInOrderOverASnapshotAndGoWithTheirOwners) {

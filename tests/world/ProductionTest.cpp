@@ -22,7 +22,8 @@ using namespace test;
 
 constexpr double HOUR = 3600;
 
-enum class Absence { OtherWindow, Closed, OtherContinent };
+/// Stalled is the process stopped, the machine asleep or a debugger holding the game, while the window keeps focus.
+enum class Absence { OtherWindow, Closed, OtherContinent, Stalled };
 
 class ProductionTest : public GameTest {
 protected:
@@ -202,6 +203,11 @@ protected:
                     Farm().Object().SetActive(isShown);
                     if (!isShown) player->Away(seconds, clockShift);
                 }
+                return;
+            case Absence::Stalled:
+                if (seconds < 0) std::swap(seconds, clockShift);
+                if (clockShift != 0) run->SetWallClock(Time::UtcNow() + std::chrono::duration<double>(clockShift));
+                run->Tick(seconds);
         }
     }
 };
@@ -217,7 +223,7 @@ TEST_P(TimeAwayTest, IsCreditedOnceToARefineryWhichLosesNothing) {
         Leave(seconds, clockShift);
         player->WaitUntil([] { return Refinery().IsInWork(); }, 2);
         // Interrupted work counts as finished, and the next product has been begun since.
-        return Made() - before - (GetParam() != Absence::OtherWindow);
+        return Made() - before - (GetParam() != Absence::OtherWindow && GetParam() != Absence::Stalled);
     };
     EXPECT_EQ(madeWhileAway(10.2 * Refinery().ProductionTime()), 10);
     EXPECT_EQ(madeWhileAway(0), 0);
@@ -254,7 +260,8 @@ TEST_P(TimeAwayTest, IsCreditedOnceToAFarmUpToItsCap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Absences, TimeAwayTest,
-                         testing::Values(Absence::OtherWindow, Absence::Closed, Absence::OtherContinent));
+                         testing::Values(Absence::OtherWindow, Absence::Closed, Absence::OtherContinent,
+                                         Absence::Stalled));
 
 TEST_F(ProductionTest, EveryFarmAtEveryLevelEarnsItsRateWhetherWatchedOrLeftAloneForAMinute) {
     constexpr double MINUTE = 60;
