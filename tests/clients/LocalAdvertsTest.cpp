@@ -43,5 +43,21 @@ TEST_F(LocalAdverts, AVideoHoldsTheGameStillTakesItsTouchesAndPaysFromAnotherThr
     EXPECT_EQ(presses, 1);
 }
 
+TEST_F(LocalAdverts, AVideoCountsDownInRealTimeThoughItsFramesAreSlow) {
+    LocalAdMob client;
+    bool isPaid = false;
+    const auto video = client.CreateAd(AdFormat::Rewarded, "unit", {.rewardEarned = [&] { isPaid = true; }});
+    video->Load({});
+    ASSERT_TRUE(AdvanceUntil([&] { return video->IsLoaded(); }));
+
+    video->Show();
+    constexpr double SLOW_FRAME = 0.5;
+    for (double shown = 0; shown < PlaceholderCard::VIDEO_SECONDS + 2 * SLOW_FRAME; shown += SLOW_FRAME) {
+        run->Tick(SLOW_FRAME);
+    }
+    Frames(2);
+    EXPECT_TRUE(isPaid);
+}
+
 }  // namespace
 }  // namespace clients
