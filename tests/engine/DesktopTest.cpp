@@ -95,7 +95,7 @@ TEST(DesktopTest, TheDataFolderIsBelowAnAbsoluteXdgDataHomeAndElseBelowTheHome) 
 /// that has started a browser keeps running until the browser closes.
 class DesktopLinkTest : public test::EngineTest {
 protected:
-    static constexpr std::chrono::seconds PATIENCE{30};
+    static constexpr std::chrono::seconds PATIENCE{10};
 
     void Answer(const std::string& answer) {
         std::ofstream(opener) << "#!/bin/sh\n"
