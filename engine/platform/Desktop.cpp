@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -14,6 +15,8 @@
 #include <sys/file.h>
 #include <sys/wait.h>
 
+#include "engine/base/Log.h"
+#include "engine/base/RunLocal.h"
 #include "engine/platform/Window.h"
 
 namespace engine::desktop {
@@ -64,15 +67,52 @@ std::optional<std::filesystem::path> AbsolutePathIn(const char* variable) {
     return value;
 }
 
-/// The exit status of a child, once it has ended.
-std::optional<int> StatusOf(pid_t child) {
-    int status = 0;
-    const pid_t ended = ::waitpid(child, &status, WNOHANG);
-    // Where children are reaped for us, nothing can be told.
-    if (ended < 0 && errno != EINTR) return 0;
-    if (ended <= 0) return std::nullopt;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
+/// The links handed to an xdg-open that has not yet been seen to end.
+class Openers {
+public:
+    Openers() = default;
+    Openers(const Openers&) = delete;
+    Openers& operator=(const Openers&) = delete;
+    /// Nobody is left to hear of those still running, but none may stay a zombie.
+    ~Openers() {
+        for (const Opener& opener : _running)
+            std::thread([child = opener.child] { ::waitpid(child, nullptr, 0); }).detach();
+    }
+
+    void Add(pid_t child, std::string url) { _running.push_back({child, std::move(url)}); }
+
+    void LogEnded() {
+        std::erase_if(_running, [](const Opener& opener) { return HasEnded(opener); });
+    }
+
+private:
+    struct Opener {
+        pid_t child;
+        std::string url;
+    };
+
+    static bool HasEnded(const Opener& opener) {
+        int status = 0;
+        const pid_t ended = ::waitpid(opener.child, &status, WNOHANG);
+        if (ended == 0 || (ended < 0 && errno == EINTR)) return false;
+        // Where children are reaped for us, nothing can be told.
+        if (ended < 0) return true;
+        const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        // xdg-open's statuses: 0 opened, 3 no program to open it with, 4 the program failed.
+        if (code == 0) {
+            Log::Info("Opened {}", opener.url);
+        } else if (code == 3) {
+            Log::Info("Nothing on this system opens {}", opener.url);
+        } else {
+            Log::Warning("xdg-open could not open {}, with status {}", opener.url, code);
+        }
+        return true;
+    }
+
+    std::vector<Opener> _running;
+};
+
+RunLocal<Openers> openers;
 
 }  // namespace
 
@@ -92,20 +132,25 @@ std::filesystem::path DataFolder(const char* program) {
 }
 
 bool OpenUrl(const std::string& url) {
-    // SDL's own reports success whether or not anything took the link.
+    // SDL's own reports success whether or not anything took the link. A browser that xdg-open starts may keep it
+    // running until the browser closes, so nothing waits for it here. In a group of its own, it outlives a Ctrl-C
+    // that stops the game.
     std::string program = "xdg-open", link = url;
     char* const arguments[] = {program.data(), link.data(), nullptr};
+    posix_spawnattr_t attributes;
+    ::posix_spawnattr_init(&attributes);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    ::posix_spawnattr_setpgroup(&attributes, 0);
     pid_t child = 0;
-    if (::posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) return false;
-    // Finding nothing to open the link with takes xdg-open a moment; a browser that it started may keep it waiting
-    // until that closes, and has taken the link.
-    using namespace std::chrono_literals;
-    for (auto giveUpAt = std::chrono::steady_clock::now() + 2s; std::chrono::steady_clock::now() < giveUpAt;) {
-        if (const auto status = StatusOf(child)) return *status == 0;
-        std::this_thread::sleep_for(10ms);
-    }
-    std::thread([child] { ::waitpid(child, nullptr, 0); }).detach();
+    const int error = ::posix_spawnp(&child, program.c_str(), nullptr, &attributes, arguments, environ);
+    ::posix_spawnattr_destroy(&attributes);
+    if (error != 0) return false;
+    openers->Add(child, url);
     return true;
+}
+
+void LogOpenedLinks() {
+    if (openers.IsMade()) openers->LogEnded();
 }
 
 std::optional<Int2> ParseSize(std::string_view text) {

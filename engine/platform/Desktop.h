@@ -18,8 +18,12 @@ std::string Language();
 /// Where the user's system keeps this program's data: below $XDG_DATA_HOME, or else ~/.local/share. Throws when
 /// there is no such place.
 std::filesystem::path DataFolder(const char* program);
-/// Hands the link to xdg-open. False when nothing on the system can open it.
+/// Hands the link to xdg-open, and returns at once. False when there is no xdg-open; what became of the link is
+/// logged once xdg-open has ended, by LogOpenedLinks.
 bool OpenUrl(const std::string& url);
+/// Logs what became of each link whose xdg-open has ended since. It never waits, so the main loop calls it every
+/// pass.
+void LogOpenedLinks();
 /// Reads "540x1080". Nothing for anything else, or for a size that no window can have.
 std::optional<Int2> ParseSize(std::string_view text);
 /// As an option's check: nothing when `text` reads as a size, else what was expected, with the limits.

@@ -34,6 +34,7 @@ void MainLoop::Run() {
         if (!_engine.HasFocus()) SDL_WaitEventTimeout(nullptr, PAUSED_POLL_MS);
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
         LookAtDisplay();
+        desktop::LogOpenedLinks();
         Tick();
         if (_speakers) _speakers->Update(_engine.HasFocus());
         WaitForNextFrame();

@@ -1,5 +1,8 @@
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -7,6 +10,7 @@
 #include "engine/platform/Window.h"
 #include "engine/system/Files.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestEngine.h"
 
 namespace engine {
 namespace {
@@ -87,24 +91,94 @@ TEST(DesktopTest, TheDataFolderIsBelowAnAbsoluteXdgDataHomeAndElseBelowTheHome) 
                 testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("XDG_DATA_HOME"), HasSubstr("HOME"))));
 }
 
-TEST(DesktopTest, ALinkIsTakenOnlyWhenSomethingOnTheSystemOpensIt) {
-    const test::TemporaryFolder programs;
-    const Variable path("PATH", programs.Path().c_str());
-    const std::string link = "https://example.com/policy.html?a=1&b=2";
-    EXPECT_FALSE(desktop::OpenUrl(link)) << "without xdg-open";
+/// With an xdg-open of its own on PATH, which tells what it was given and then waits for the word to answer, as one
+/// that has started a browser keeps running until the browser closes.
+class DesktopLinkTest : public test::EngineTest {
+protected:
+    static constexpr std::chrono::seconds PATIENCE{10};
 
-    // xdg-open's statuses: 0 opened, 3 no program to open it with, 4 the program failed. A browser that it starts may
-    // keep it running until the browser closes.
-    const std::pair<const char*, bool> cases[]{
-        {"exit 0", true}, {"exit 3", false}, {"exit 4", false}, {"exec /bin/sleep 3 >/dev/null 2>&1", true}};
-    const fs::path opener = programs.Path() / "xdg-open", asked = programs.Path() / "asked";
-    for (const auto& [answer, isTaken] : cases) {
-        std::ofstream(opener) << "#!/bin/sh\nprintf %s \"$1\" >\"${0%/*}/asked\"\n" << answer << "\n";
+    void Answer(const std::string& answer) {
+        std::ofstream(opener) << "#!/bin/sh\n"
+                                 "here=${0%/*}\n"
+                                 "printf %s \"$1\" >\"$here/asked.part\" && echo $$ >\"$here/pid\" &&\n"
+                                 "    /bin/mv \"$here/asked.part\" \"$here/asked\"\n"
+                                 "while [ ! -e \"$here/go\" ]; do /bin/sleep 0.01; done\n"
+                              << answer << "\n";
         fs::permissions(opener, fs::perms::owner_all);
-        EXPECT_EQ(desktop::OpenUrl(link), isTaken) << answer;
-        EXPECT_EQ(files::Read(asked), link) << answer;
-        fs::remove(asked);
+        for (const char* file : {"asked", "pid", "go"}) fs::remove(programs.Path() / file);
+        log.clear();
     }
+
+    /// The link that the opener was given, once it is running.
+    std::string Asked() {
+        for (const auto giveUpAt = Clock::now() + PATIENCE; !fs::exists(programs.Path() / "asked");) {
+            if (Clock::now() > giveUpAt) return "(xdg-open never started)";
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return files::Read(programs.Path() / "asked").value_or("");
+    }
+
+    pid_t Opener() const { return std::stoi(files::Read(programs.Path() / "pid").value_or("0")); }
+    void Release() const { std::ofstream(programs.Path() / "go").flush(); }
+
+    /// What is logged once the opener is seen to have ended.
+    std::vector<std::string> Outcome() {
+        for (const auto giveUpAt = Clock::now() + PATIENCE; log.empty() && Clock::now() < giveUpAt;) {
+            desktop::LogOpenedLinks();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return log;
+    }
+
+    using Clock = std::chrono::steady_clock;
+    const test::TemporaryFolder programs;
+    const Variable path{"PATH", programs.Path().c_str()};
+    const fs::path opener = programs.Path() / "xdg-open";
+    /// Given whole to xdg-open as one argument: a shell would run what is in it.
+    const std::string link = "https://example.com/policy.html?a=1&b=2;$(touch x) 'c' \"d\"";
+};
+
+TEST_F(DesktopLinkTest, WithoutXdgOpenNothingTakesALink) {
+    EXPECT_FALSE(desktop::OpenUrl(link));
+    desktop::LogOpenedLinks();
+    EXPECT_THAT(log, testing::IsEmpty()) << "The caller tells that nothing opens it";
+}
+
+TEST_F(DesktopLinkTest, ALinkIsOpenedWithoutWaitingAndWhatBecameOfItIsLoggedOnceKnown) {
+    // xdg-open's statuses: 0 opened, 3 no program to open it with, 4 the program failed.
+    const std::pair<const char*, std::string> cases[]{
+        {"exit 0", "Opened " + link},
+        {"exit 3", "Nothing on this system opens " + link},
+        {"exit 4", "xdg-open could not open " + link + ", with status 4"},
+        {"kill -KILL $$", "xdg-open could not open " + link + ", with status 137"},
+    };
+    for (const auto& [answer, logged] : cases) {
+        Answer(answer);
+        EXPECT_TRUE(desktop::OpenUrl(link)) << answer;
+        ASSERT_EQ(Asked(), link) << answer;
+        const pid_t child = Opener();
+        // A Ctrl-C meant for the game does not reach the browser.
+        EXPECT_EQ(::getpgid(child), child) << answer;
+        desktop::LogOpenedLinks();
+        EXPECT_THAT(log, testing::IsEmpty()) << answer << ": logged before xdg-open answered";
+
+        Release();
+        EXPECT_THAT(Outcome(), testing::ElementsAre(logged)) << answer;
+        EXPECT_NE(::kill(child, 0), 0) << answer << ": left as a zombie";
+    }
+}
+
+TEST_F(DesktopLinkTest, AnOpenerStillRunningAsTheEngineEndsLeavesNoZombie) {
+    Answer("exit 0");
+    ASSERT_TRUE(desktop::OpenUrl(link));
+    ASSERT_EQ(Asked(), link);
+    const pid_t child = Opener();
+    run.reset();
+
+    Release();
+    const auto giveUpAt = Clock::now() + PATIENCE;
+    while (::kill(child, 0) == 0 && Clock::now() < giveUpAt) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_NE(::kill(child, 0), 0) << "left as a zombie";
 }
 
 TEST(DesktopTest, AWindowLargerThanItsDisplayKeepsItsShape) {
