@@ -15,6 +15,7 @@
 #include "content/widgets/Widgets.h"
 #include "content/zones/Zones.h"
 #include "core/currency/CurrencyObject.h"
+#include "engine/system/Files.h"
 #include "presentation/camera/NearCameraZone.h"
 #include "presentation/markers/NeedUpgradeNotification.h"
 #include "presentation/markers/WorldUIHandler.h"
@@ -85,7 +86,7 @@ Relic RelicOf(const std::string& id) {
             if (row.site.name == id) return row.relic;
         }
     }
-    throw TableError("A keeper asks for something that is no artifact: " + id);
+    throw TableError("A keeper asks for something that is no artifact: " + files::Readable(id));
 }
 
 void AddArrow(PlayerUnit& ship) {

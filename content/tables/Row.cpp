@@ -112,7 +112,8 @@ Row Row::Load(const std::filesystem::path& file) {
         const auto document = std::make_shared<Document>(Document{file.native(), toml::parse(text, file.native())});
         return Row(std::make_shared<Place>(Place{document, &document->root}));
     } catch (const toml::parse_error& error) {
-        throw TableError(fmt::format("{}:{}: {}", file.native(), error.source().begin.line, error.description()));
+        throw TableError(
+            fmt::format("{}:{}: {}", file.native(), error.source().begin.line, files::Readable(error.description())));
     }
 }
 
@@ -171,8 +172,8 @@ std::vector<Row> Row::Rows(std::string_view key) const {
 
 void Row::Fail(std::string_view key, std::string_view reason) const {
     const toml::node* node = Has(key) ? _place->table->get(key) : _place->table;
-    throw TableError(
-        fmt::format("{}:{}: {}{} {}", _place->document->file, node->source().begin.line, _place->path, key, reason));
+    throw TableError(fmt::format("{}:{}: {} {}", _place->document->file, node->source().begin.line,
+                                 files::Readable(_place->path + std::string(key)), reason));
 }
 
 void Row::RejectUnreadKeys() const {

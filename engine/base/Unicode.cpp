@@ -13,6 +13,14 @@ bool IsSurrogate(utf8proc_int32_t unit, utf8proc_int32_t half) {
     return (unit & ~SURROGATE_MASK) == half;
 }
 
+/// The bytes of the letter that `utf8` starts with.
+std::size_t FirstLetterLength(std::string_view utf8) {
+    utf8proc_int32_t point = 0;
+    const auto length =
+        utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(utf8.data()), std::ssize(utf8), &point);
+    return length > 0 ? std::size_t(length) : 1;
+}
+
 }  // namespace
 
 std::u16string ToUtf16(std::string_view utf8) {
@@ -44,6 +52,13 @@ std::string ToUtf8(std::u16string_view utf16) {
         text.append(bytes, bytes + length);
     }
     return text;
+}
+
+std::string Shortened(std::string_view utf8, std::size_t mostLetters) {
+    std::size_t kept = 0;
+    for (std::size_t letters = 0; letters < mostLetters && kept < utf8.size(); ++letters)
+        kept += FirstLetterLength(utf8.substr(kept));
+    return kept < utf8.size() ? std::string(utf8.substr(0, kept)) + "\u2026" : std::string(utf8);
 }
 
 }  // namespace engine

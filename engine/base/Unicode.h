@@ -9,5 +9,8 @@ namespace engine {
 std::u16string ToUtf16(std::string_view utf8);
 /// Each surrogate without its partner becomes U+FFFD.
 std::string ToUtf8(std::u16string_view utf16);
+/// `utf8` up to its `mostLetters`th letter, with an ellipsis in place of the rest, if there is more. A letter is never
+/// split, and a byte that is not valid UTF-8 counts as one letter.
+std::string Shortened(std::string_view utf8, std::size_t mostLetters);
 
 }  // namespace engine

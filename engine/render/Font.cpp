@@ -5,6 +5,7 @@
 #include <set>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -41,19 +42,39 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
     return value;
 }
 
-/// Whether a font file's own table of contents reaches past its end. FreeType opens such a file, and quietly drops
-/// the tables that lie past its end, whose letters then load as blanks.
-bool IsCutShort(std::string_view bytes) {
-    constexpr std::size_t DIRECTORY = 12, ENTRY = 16;
-    constexpr std::uint32_t TRUETYPE = 0x00010000, APPLE = 0x74727565, OPENTYPE = 0x4F54544F;
-    // What is not a single font of tables is left to FreeType to judge.
-    if (bytes.size() < DIRECTORY) return false;
-    if (const std::uint32_t kind = BigEndian(bytes, 0); kind != TRUETYPE && kind != APPLE && kind != OPENTYPE)
-        return false;
-    const std::size_t end = DIRECTORY + (BigEndian(bytes, 4) >> 16) * ENTRY;
-    if (bytes.size() < end) return true;
-    for (std::size_t entry = DIRECTORY; entry < end; entry += ENTRY) {
+constexpr std::size_t DIRECTORY = 12, ENTRY = 16;
+
+/// Whether the table directory of the font at `at` in a font file, or a table it lists, reaches past the file's end.
+/// Each entry is looked at once, in `seen`, so that no count in the file costs more than its length.
+bool IsCutShortAt(std::string_view bytes, std::uint64_t at, std::vector<bool>& seen) {
+    if (at + DIRECTORY > bytes.size()) return true;
+    const std::uint64_t end = at + DIRECTORY + (BigEndian(bytes, at + 4) >> 16) * ENTRY;
+    if (end > bytes.size()) return true;
+    for (std::uint64_t entry = at + DIRECTORY; entry < end; entry += ENTRY) {
+        if (seen[entry]) continue;
+        seen[entry] = true;
         if (std::uint64_t(BigEndian(bytes, entry + 8)) + BigEndian(bytes, entry + 12) > bytes.size()) return true;
+    }
+    return false;
+}
+
+/// Whether a font file's own table of contents reaches past its end. FreeType opens such a file, and quietly drops
+/// the tables that lie past its end, whose letters then load as blanks. In a collection, each of its fonts is checked.
+bool IsCutShort(std::string_view bytes) {
+    constexpr std::size_t COLLECTION_HEADER = 12, OFFSET = 4;
+    constexpr std::uint32_t TRUETYPE = 0x00010000, APPLE = 0x74727565, OPENTYPE = 0x4F54544F, COLLECTION = 0x74746366;
+    // What is neither a font of tables nor a collection of them is left to FreeType to judge.
+    if (bytes.size() < OFFSET) return false;
+    const std::uint32_t kind = BigEndian(bytes, 0);
+    const bool isSingle = kind == TRUETYPE || kind == APPLE || kind == OPENTYPE;
+    if (!isSingle && kind != COLLECTION) return false;
+    std::vector<bool> seen(bytes.size());
+    if (isSingle) return IsCutShortAt(bytes, 0, seen);
+    if (bytes.size() < COLLECTION_HEADER) return true;
+    const std::uint64_t end = COLLECTION_HEADER + std::uint64_t(BigEndian(bytes, 8)) * OFFSET;
+    if (end > bytes.size()) return true;
+    for (std::uint64_t offset = COLLECTION_HEADER; offset < end; offset += OFFSET) {
+        if (IsCutShortAt(bytes, BigEndian(bytes, offset), seen)) return true;
     }
     return false;
 }

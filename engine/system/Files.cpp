@@ -101,9 +101,12 @@ std::optional<std::string> ReadResource(const fs::path& name) {
     return Read(Application->resourceFolder / name);
 }
 
-// A reason may quote the file, which is shown on the screen, as UTF-8.
+std::string Readable(std::string_view reason) {
+    return ToUtf8(ToUtf16(Shortened(reason, MOST_REASON_LETTERS)));
+}
+
 InstallError::InstallError(const fs::path& path, std::string_view reason)
-    : std::runtime_error(fmt::format("{} cannot be read: {}", path.native(), ToUtf8(ToUtf16(reason)))) {}
+    : std::runtime_error(fmt::format("{} cannot be read: {}", path.native(), Readable(reason))) {}
 
 std::optional<std::string> ReadInstalled(const fs::path& path) {
     std::optional<std::string> bytes;
@@ -140,7 +143,8 @@ void SyncWritten() {
     }
 }
 
-void SetAside(const fs::path& path, std::string_view reason) {
+void SetAside(const fs::path& path, std::string_view unshortened) {
+    const std::string reason = Readable(unshortened);
     const fs::path aside = FreeAsideName(path);
     std::error_code error;
     fs::rename(path, aside, error);

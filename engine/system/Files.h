@@ -14,6 +14,13 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 /// A file below Resources/, or nothing.
 std::optional<std::string> ReadResource(const std::filesystem::path& name);
 
+/// How many letters of a reason a message quotes. A damaged file's reason may quote a token of it whole, and a line
+/// a megabyte long is one that no screen shows.
+constexpr std::size_t MOST_REASON_LETTERS = 200;
+/// A reason that may quote a file, made fit for the screen: valid UTF-8, and cut with an ellipsis after
+/// MOST_REASON_LETTERS letters.
+std::string Readable(std::string_view reason);
+
 /// Why a file that the program is installed with cannot be used. Its text names the file and the reason, for a
 /// start that stops over it.
 struct InstallError : std::runtime_error {
@@ -32,7 +39,8 @@ bool Write(const std::filesystem::path& path, std::string_view bytes);
 void SyncWritten();
 
 /// Renames an unreadable file to a name that is still free, so that nothing overwrites it, and logs the file and
-/// `reason` in one line. If it cannot be renamed either, the process stops at once, having written nothing over it.
+/// `reason`, made readable, in one line. If it cannot be renamed either, the process stops at once, having written
+/// nothing over it.
 void SetAside(const std::filesystem::path& path, std::string_view reason);
 /// Keeps `bytes`, which were read from `path`, under a name that is still free, before anything is written over a
 /// file that was not read whole. If that cannot be done, the process stops at once.

@@ -2,6 +2,8 @@
 
 #include "content/Game.h"
 #include "core/save/GameSaver.h"
+#include "engine/base/Unicode.h"
+#include "engine/render/Font.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/system/Files.h"
@@ -34,6 +36,35 @@ const Damage FOLDER{"a folder", [](const fs::path& file, const std::string&) {
                         fs::create_directory(file);
                     }};
 const Damage MISSING{"missing", [](const fs::path& file, const std::string&) { fs::remove(file); }};
+
+std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | std::uint8_t(bytes[i]);
+    return value;
+}
+
+void PutBigEndian(std::string& bytes, std::size_t at, std::uint32_t value) {
+    for (std::size_t i = at + 4; i-- > at; value >>= 8) bytes[i] = char(value & 0xFF);
+}
+
+/// A single font as a collection of one: a header, and the font with each table moved up by the header's length.
+std::string AsCollection(const std::string& font) {
+    constexpr std::size_t HEADER = 16, DIRECTORY = 12, ENTRY = 16;
+    std::string collection("ttcf\0\1\0\0\0\0\0\1\0\0\0\x10", HEADER);
+    collection += font;
+    const std::size_t tables = BigEndian(font, 4) >> 16;
+    for (std::size_t entry = HEADER + DIRECTORY; entry < HEADER + DIRECTORY + tables * ENTRY; entry += ENTRY)
+        PutBigEndian(collection, entry + 8, BigEndian(collection, entry + 8) + HEADER);
+    return collection;
+}
+
+const Damage COLLECTION{"a collection", [](const fs::path& file, const std::string& bytes) {
+                            std::ofstream(file, std::ios::trunc) << AsCollection(bytes);
+                        }};
+const Damage CUT_COLLECTION{"a collection cut short", [](const fs::path& file, const std::string& bytes) {
+                                const std::string collection = AsCollection(bytes);
+                                std::ofstream(file, std::ios::trunc) << collection.substr(0, collection.size() * 2 / 3);
+                            }};
 
 /// The shipped install, copied so that a test may damage one file of it.
 class InstallTest : public test::EngineTest {
@@ -75,11 +106,39 @@ TEST_F(InstallTest, AFileThatTheGameCannotRunWithoutStopsTheStartIfDamagedNaming
         {font, EMPTY, "cannot be read: it is empty"},
         {font, CUT_SHORT, "cannot be read: it is cut short"},
         {font, GARBAGE, "cannot be read: it is not a font (unknown file format)"},
+        {font, CUT_COLLECTION, "cannot be read: it is cut short"},
         {map, FOLDER, "cannot be read: Is a directory"},
     };
     for (const auto& [file, damage, reason] : cases) {
         EXPECT_THAT(StartWith(file, damage), testing::StartsWith(file.native() + " " + reason))
             << file.filename() << " " << damage.name;
+    }
+}
+
+TEST_F(InstallTest, AFontCollectionPlaysWithItsLetters) {
+    EXPECT_EQ(StartWith(install.Path() / "font.ttf", COLLECTION), "none");
+    EXPECT_GT(Font::Advance(U'W'), 0.5f);
+}
+
+TEST_F(InstallTest, AReasonThatQuotesAMegabyteOfADamagedFileIsCutToALine) {
+    const std::string letters(1'000'000, 'k');
+    const Damage unterminated{"a megabyte-long string", [&](const fs::path& file, const std::string&) {
+                                  std::ofstream(file, std::ios::trunc) << "{\"_saveName\": \"\u00e9" << letters;
+                              }};
+    const Damage longKey{"a megabyte-long key", [&](const fs::path& file, const std::string& bytes) {
+                             std::ofstream(file, std::ios::trunc) << "\"\u00e9" << letters << "\" = 1\n" << bytes;
+                         }};
+    const std::tuple<fs::path, Damage, std::string> cases[] = {
+        {install.Path() / "Resources/GameSaverSettings.json", unterminated, " cannot be read: it does not parse: "},
+        {install.Path() / "Resources/world/map.toml", longKey, ":1: \u00e9kkk"},
+    };
+    for (const auto& [file, damage, reason] : cases) {
+        const std::string said = StartWith(file, damage);
+        EXPECT_THAT(said, testing::StartsWith(file.native() + reason)) << damage.name;
+        EXPECT_THAT(said, testing::HasSubstr("kkk\u2026")) << damage.name;
+        // Every letter but the ellipsis is one byte here, and none of the reason's is split.
+        EXPECT_LE(ToUtf16(said.substr(file.native().size())).size(), files::MOST_REASON_LETTERS + 40) << damage.name;
+        EXPECT_EQ(ToUtf8(ToUtf16(said)), said) << damage.name;
     }
 }
 

@@ -79,21 +79,26 @@ TEST_F(GameSaverTest, EveryUnreadableSaveIsKeptAsideWithItsReasonAndTheGameStart
         {"[]", {failed, "cannot be read (it holds no record)"}},
         {JsonSaver::EncryptOrDecrypt(R"({"MoneyCount":5})", 0x0123), {failed, "cannot be read (it does not parse: "}},
         {"", {"cannot be read (it is empty)"}},
+        {R"({"MoneyCount":5,"Crystals":")" + std::string(1'000'000, 'x'),
+         {failed, "cannot be read (it does not parse: "}},
         {std::string(JsonSaver::MOST_BYTES + 1, ' '),
          {fmt::format("cannot be read (it is {} bytes long, and none longer than {} is read)",
                       JsonSaver::MOST_BYTES + 1, JsonSaver::MOST_BYTES)}},
     };
     for (const auto& [text, errors] : broken) {
+        const std::string shown = text.substr(0, 80);
         RestartOver(text);
-        EXPECT_EQ(GameSaver::Save().MoneyCount, 0) << text;
+        EXPECT_EQ(GameSaver::Save().MoneyCount, 0) << shown;
         const auto logged = TakeErrors();
-        ASSERT_EQ(logged.size(), errors.size()) << text;
+        ASSERT_EQ(logged.size(), errors.size()) << shown;
         if (errors.size() == 2) {
-            EXPECT_EQ(logged.front(), errors.front()) << text;
+            EXPECT_EQ(logged.front(), errors.front()) << shown;
         }
         EXPECT_THAT(logged.back(), AllOf(StartsWith(SavePath().native()), HasSubstr(errors.back()),
                                          HasSubstr("is kept as SData.json.unreadable")))
-            << text;
+            << shown;
+        // A reason that quotes the file quotes no more than a line's worth of it.
+        EXPECT_LT(logged.back().size(), SavePath().native().size() + 300) << shown;
     }
     std::vector<std::string> kept;
     for (const auto& entry : fs::directory_iterator(SavePath().parent_path())) {

@@ -192,6 +192,10 @@ TEST_F(WindowTest, ADamagedInstallStopsTheStartAndSaysWhichFileAndWhy) {
     const std::tuple<std::string, std::function<void(const fs::path&)>, std::string> cases[] = {
         {"GameSaverSettings.json", [](const fs::path& file) { files::Write(file, ""); }, "cannot be read: it is empty"},
         {"shaders/common.glsl", cutShort, "does not compile: "},
+        // X refuses a box as wide as a megabyte-long line.
+        {"GameSaverSettings.json",
+         [](const fs::path& file) { files::Write(file, "{\"_saveName\": \"" + std::string(1'000'000, 'k')); },
+         "cannot be read: it does not parse: "},
         {"world/map.toml",
          [](const fs::path& file) {
              fs::remove(file);
@@ -210,9 +214,11 @@ TEST_F(WindowTest, ADamagedInstallStopsTheStartAndSaysWhichFileAndWhy) {
         fs::remove_all(file);
         fs::copy_file(ApplicationInfo::ResourcesBesideProgram() / name, file);
         if (!says(told)) {
-            ADD_FAILURE() << name << ": " << game.Errors();
+            ADD_FAILURE() << name << ": " << game.Errors().substr(0, 2000);
             continue;
         }
+        const std::size_t line = game.Errors().find(told);
+        EXPECT_LT(game.Errors().find('\n', line) - line, 2000) << name;
         AnswerMessageBox(game, name);
         EXPECT_EQ(game.Wait(), 1) << name;
     }
