@@ -415,8 +415,9 @@ TEST_F(DamagedFilesTest, RecordsOfNoObjectAndListsLongerThanWhatTheyCountGoOnceT
     tree["ContainersData"]["ContainerTypes"] = std::vector<int>(10 * STRAYS, 1);
     ASSERT_LT(tree.dump().size(), JsonSaver::MOST_BYTES);
     files::Write(savePath, Plain(tree.dump()));
-    // So many that the game's own keys, which sort after them, lie past the bound of what is written unread.
-    Json preferences = ownPreferences;
+    // So many that the game's own keys, which sort after them as the game writes them, lie past the bound of what is
+    // written unread.
+    nlohmann::json preferences = nlohmann::json::parse(ownPreferences.dump());
     for (std::size_t stray = 0; stray < Preferences::MOST_KEYS; ++stray) {
         for (const char* key : {"IdleConverter Date ", "IdleMoneyFarm Date ", "IdleMoneyFarm Value "})
             preferences[key + std::string("Atlantis ") + std::to_string(stray)] = 1;
