@@ -5,6 +5,7 @@
 #include "core/save/GameSaver.h"
 #include "core/startup/GameStateController.h"
 #include "engine/system/Files.h"
+#include "engine/system/Preferences.h"
 #include "gamesaver/JsonSaver.h"
 
 namespace bench {
@@ -52,8 +53,32 @@ void ToPlaymodeOverStrays(benchmark::State& state) {
     state.counters["after"] = double(engine::files::Read(path)->size());
 }
 
+/// From the preferences of a finished game led by as many keys of farms that the world does not have as the largest
+/// file that is read holds, sorted as the game writes them. `bytes` is the length of that file, `own` of the game's
+/// own, and `after` of the file after the first write.
+void ToPlaymodeOverStrayPreferences(benchmark::State& state) {
+    FinishedGame game;
+    const auto path = game.folder.Path() / engine::Preferences::FILE_NAME;
+    game.Quit();
+    const std::string own = *engine::files::Read(path);
+    std::string strays = "{";
+    for (int stray = 0; own.size() + strays.size() + 40 < engine::Preferences::MOST_BYTES; ++stray)
+        strays += fmt::format(R"("IdleMoneyFarm Date {:07}":"1",)", stray);
+    const std::string preferences = strays + own.substr(1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::files::Write(path, preferences);
+        state.ResumeTiming();
+        StartAndQuit(state, game);
+    }
+    state.counters["bytes"] = double(preferences.size());
+    state.counters["own"] = double(own.size());
+    state.counters["after"] = double(engine::files::Read(path)->size());
+}
+
 BENCHMARK(ToPlaymode)->Name("Start/ToPlaymode")->Unit(benchmark::kMillisecond);
 BENCHMARK(ToPlaymodeOverStrays)->Name("Start/ToPlaymodeOverStrays")->Unit(benchmark::kMillisecond);
+BENCHMARK(ToPlaymodeOverStrayPreferences)->Name("Start/ToPlaymodeOverStrayPreferences")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

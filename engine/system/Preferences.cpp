@@ -1,5 +1,6 @@
 #include "engine/system/Preferences.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -26,18 +27,35 @@ using Json = nlohmann::json;
 using EscapedPieces =
     std::unordered_map<std::string, std::vector<std::pair<Preferences::Piece, std::shared_ptr<const std::string>>>>;
 
+/// A text quoted from the file, cut to fit a line: the library quotes the whole token that it stopped at, which may
+/// be a megabyte of text.
+std::string Shortened(std::string_view text) {
+    constexpr std::size_t MOST_BYTES = 200;
+    if (text.size() <= MOST_BYTES) return std::string(text);
+    std::size_t end = MOST_BYTES;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return fmt::format("{}…", text.substr(0, end));
+}
+
 /// Takes the members of the file's object that a preference can be, and tells what else it held. Nested values
-/// are passed over as they are read, so that however deep they go, they cost no memory.
+/// are passed over as they are read, so that however deep they go, they cost no memory. Where the text breaks off
+/// or stops making sense, what was read before stays.
 class StoredValues final : public Json::json_sax_t {
 public:
     static constexpr std::size_t NAMED = 10;
 
     Json values = Json::object();
-    /// Why nothing of the text could be read.
+    /// The members past the first MOST_KEYS.
+    Json spare = Json::object();
+    /// Why nothing of the text could be read, or, when some values were, the rest.
     std::optional<std::string> unreadable;
+    /// What of the text is lost where it stopped being read.
+    std::string lost;
     /// The first few keys that were not kept as they stand, with what each held, to be named in the log.
     std::vector<std::pair<std::string, std::string>> named;
     std::size_t droppedCount = 0;
+
+    bool IsWhole() const { return !unreadable && droppedCount == 0 && spare.empty(); }
 
     bool null() override { return Keep(nullptr); }
     bool boolean(bool value) override { return Keep(value); }
@@ -53,13 +71,22 @@ public:
     bool start_object(std::size_t) override { return Enter(_depth == 0 || Drop("an object")); }
     bool start_array(std::size_t) override { return Enter(Drop("an array")); }
     bool key(std::string& name) override {
-        if (_depth == 1) _key = std::move(name);
+        if (_depth == 1) {
+            _key = std::move(name);
+            _hasKey = _isInValue = true;
+        }
         return true;
     }
     bool end_object() override { return Leave(); }
     bool end_array() override { return Leave(); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
-        unreadable = fmt::format("it does not parse: {}", error.what());
+        unreadable = fmt::format("it does not parse: {}", Shortened(error.what()));
+        if (_isInValue)
+            lost = fmt::format("{} and any keys after it are dropped", Shortened(_key));
+        else if (_depth > 0 && _hasKey)
+            lost = fmt::format("any keys after {} are dropped", Shortened(_key));
+        else
+            lost = "what follows the object is dropped";
         return false;
     }
 
@@ -71,29 +98,31 @@ private:
     }
     bool Keep(Json value) {
         if (!IsMember()) return _depth > 0;
-        if (values.size() < Preferences::MOST_KEYS || values.contains(_key)) {
-            values[_key] = std::move(value);
-            return true;
-        }
-        return Drop(_pastTheBound);
+        _isInValue = false;
+        Json& into = values.size() < Preferences::MOST_KEYS || values.contains(_key) ? values : spare;
+        into[_key] = std::move(value);
+        return true;
     }
     bool Drop(std::string_view what) {
         if (!IsMember()) return _depth > 0;
+        _isInValue = false;
         if (++droppedCount <= NAMED) named.emplace_back(_key, what);
         return true;
     }
     bool Enter(bool goesOn) {
-        ++_depth;
+        // A member's value goes on until its object or array ends.
+        if (++_depth == 2) _isInValue = true;
         return goesOn;
     }
     bool Leave() {
-        --_depth;
+        if (--_depth == 1) _isInValue = false;
         return true;
     }
 
     int _depth = 0;
     std::string _key;
-    const std::string _pastTheBound = fmt::format("a value past the first {} keys", Preferences::MOST_KEYS);
+    bool _hasKey = false;
+    bool _isInValue = false;
 };
 
 /// Logs what was not read, a few keys by name, and keeps the file as it was.
@@ -102,12 +131,20 @@ void KeepOriginal(const std::filesystem::path& path, std::string_view bytes, con
         Log::Warning("{}: {} holds {} and is dropped", Preferences::FILE_NAME, key, held);
     if (stored.droppedCount > stored.named.size())
         Log::Warning("{}: {} more keys are dropped", Preferences::FILE_NAME, stored.droppedCount - stored.named.size());
+    if (!stored.spare.empty())
+        Log::Warning("{}: {} keys past the first {} are written again only once read by name, or as others go",
+                     Preferences::FILE_NAME, stored.spare.size(), Preferences::MOST_KEYS);
+    if (stored.unreadable) Log::Warning("{}: {}, since {}", Preferences::FILE_NAME, stored.lost, *stored.unreadable);
     files::KeepCopy(path, bytes);
 }
 
+/// The preferences of this run. Of a file with more than MOST_KEYS keys, those past the bound are spare: each is
+/// moved among the values once it is read by name, and the rest fill what room the values leave as they are
+/// written, so that no number of keys that nothing reads can push out one that is read.
 struct Store {
     std::filesystem::path path = Application->dataFolder / Preferences::FILE_NAME;
     Json values = Json::object();
+    Json spare = Json::object();
     EscapedPieces pieces;
     bool hasChanged = false;
 
@@ -116,26 +153,44 @@ struct Store {
         if (!text) return;
         StoredValues stored;
         Json::sax_parse(WithNumbersInRange(*text), &stored);
-        if (stored.unreadable) {
+        if (stored.unreadable && stored.values.empty()) {
             files::SetAside(path, *stored.unreadable);
             return;
         }
-        if (stored.droppedCount > 0) KeepOriginal(path, *text, stored);
+        if (!stored.IsWhole()) KeepOriginal(path, *text, stored);
         values = std::move(stored.values);
+        spare = std::move(stored.spare);
     }
 
-    const Json& At(const std::string& key) const {
+    /// A spare key that is read by name is among the values from then on.
+    Json* Find(const std::string& key) {
+        if (const auto found = values.find(key); found != values.end()) return &*found;
+        auto& spares = spare.get_ref<Json::object_t&>();
+        const auto spared = spares.find(key);
+        if (spared == spares.end()) return nullptr;
+        return &values.get_ref<Json::object_t&>().insert(spares.extract(spared)).position->second;
+    }
+
+    const Json& At(const std::string& key) {
         static const Json absent;
-        const auto found = values.find(key);
-        return found == values.end() ? absent : *found;
+        const Json* found = Find(key);
+        return found ? *found : absent;
     }
 
     void Set(const std::string& key, Json value) {
         pieces.erase(key);
+        Find(key);
         Json& stored = values[key];
         if (stored == value && stored.is_number_float() == value.is_number_float()) return;
         stored = std::move(value);
         hasChanged = true;
+    }
+
+    /// Spare keys take the room that others have left, in order, before a write.
+    void FillRoom() {
+        auto& spares = spare.get_ref<Json::object_t&>();
+        auto& kept = values.get_ref<Json::object_t&>();
+        while (kept.size() < Preferences::MOST_KEYS && !spares.empty()) kept.insert(spares.extract(spares.begin()));
     }
 };
 
@@ -305,26 +360,31 @@ Number Saturated(const Json& value) {
 }  // namespace
 
 bool Preferences::HasKey(const std::string& key) {
-    return store->values.contains(key);
+    return store->Find(key) != nullptr;
 }
 
 void Preferences::DeleteKey(const std::string& key) {
     store->pieces.erase(key);
-    store->hasChanged |= store->values.erase(key) > 0;
+    store->hasChanged |= store->values.erase(key) + store->spare.erase(key) > 0;
 }
 
 void Preferences::DeleteAll() {
     store->values.clear();
+    store->spare.clear();
     store->pieces.clear();
     store->hasChanged = true;
 }
 
 std::vector<std::string> Preferences::KeysStartingWith(std::string_view prefix) {
-    const auto& members = store->values.get_ref<const Json::object_t&>();
     std::vector<std::string> keys;
-    for (auto member = members.lower_bound(prefix); member != members.end() && member->first.starts_with(prefix);
-         ++member)
-        keys.push_back(member->first);
+    for (const Json* held : {&store->values, &store->spare}) {
+        const auto& members = held->get_ref<const Json::object_t&>();
+        const auto firstOfThese = std::ptrdiff_t(keys.size());
+        for (auto member = members.lower_bound(prefix); member != members.end() && member->first.starts_with(prefix);
+             ++member)
+            keys.push_back(member->first);
+        std::inplace_merge(keys.begin(), keys.begin() + firstOfThese, keys.end());
+    }
     return keys;
 }
 
@@ -394,6 +454,7 @@ void Preferences::SetString(const std::string& key, std::span<const Piece> piece
 void Preferences::Flush() {
     // A run that has not asked for any preference leaves the file unread.
     if (!store.IsMade() || !store->hasChanged) return;
+    store->FillRoom();
     store->hasChanged = !files::Write(store->path, writer->Write(store->values, store->pieces));
 }
 

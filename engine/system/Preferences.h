@@ -10,15 +10,16 @@
 namespace engine {
 
 /// Small values kept between runs. A key read as another type than it was written gives the fallback.
-/// The file is read key by key: a value that no preference can be costs its key alone, and the file as it was is
-/// kept beside the new one.
+/// The file is read key by key: a value that no preference can be costs its key alone, a text that breaks off or
+/// stops making sense costs only the keys from there on, and the file as it was is kept beside the new one.
 class Preferences {
 public:
     static constexpr const char* FILE_NAME = "preferences.json";
     /// Several times what a game with full analytics queues keeps, about a megabyte. A larger file is damage, and is
     /// set aside unread.
     static constexpr std::size_t MOST_BYTES = std::size_t(8) << 20;
-    /// A game keeps fewer than fifty. Keys beyond are dropped as they are read, so that none is written again.
+    /// A game keeps fewer than fifty. Of a file with more, those past the first are written again only once they are
+    /// read by name, or as far as the others leave room, so that strays cost no key that is read.
     static constexpr std::size_t MOST_KEYS = 1'000;
 
     static bool HasKey(const std::string& key);

@@ -138,18 +138,85 @@ TEST_F(StorageTest, AValueThatNoPreferenceCanBeCostsOnlyItsKeyAndTheFileIsKeptAs
     Preferences::SetInt("PXConsentStatus", 2);
     Preferences::Flush();
     EXPECT_TRUE(files::Read(path.native() + ".unreadable") == text);
+}
 
-    // So many keys are no file that the game wrote, and those beyond the bound go as they are read.
-    std::string keys = R"({"PXConsentStatus":1)";
-    for (std::size_t key = 1; key < Preferences::MOST_KEYS + 20; ++key)
-        keys += fmt::format(R"(,"k{:05}":{})", key, key);
-    files::Write(path, keys + "}");
+TEST_F(StorageTest, APreferenceFileThatBreaksOffKeepsEveryKeyBeforeTheBreakAndIsKeptAsItWas) {
+    const auto path = dataFolder.Path() / Preferences::FILE_NAME;
+    const std::string before = R"({"LocalDevice AdjustId":"a","LocalDevice AdvertisingId":"b",)"
+                               R"("LocalDevice AmplitudeId":"c","PXConsentStatus":1,"rate":0.5,"record":[1],)";
+    const std::string queue(1'000'000, 'q');
+    const std::pair<std::string, std::string> damages[]{
+        {R"("zz":NaN})", "zz and any keys after it are dropped, since it does not parse: "},
+        {R"("zz":"cut)", "zz and any keys after it are dropped, since it does not parse: "},
+        {R"("zz":")" + queue, "zz and any keys after it are dropped, since it does not parse: "},
+        {R"("zz":[[1,)", "zz and any keys after it are dropped, since it does not parse: "},
+        {R"("zz":1 "after":2})", "any keys after zz are dropped, since it does not parse: "},
+        {R"("zz":1}]})", "what follows the object is dropped, since it does not parse: "},
+    };
+    int kept = 0;
+    for (const auto& [damage, lost] : damages) {
+        SCOPED_TRACE(damage.substr(0, 20));
+        log.clear();
+        files::Write(path, before + damage);
+        Restart();
+        EXPECT_EQ(Preferences::GetString("LocalDevice AdjustId"), "a");
+        EXPECT_EQ(Preferences::GetString("LocalDevice AdvertisingId"), "b");
+        EXPECT_EQ(Preferences::GetString("LocalDevice AmplitudeId"), "c");
+        EXPECT_EQ(Preferences::GetInt("PXConsentStatus"), 1);
+        EXPECT_EQ(Preferences::GetFloat("rate"), 0.5f);
+        EXPECT_EQ(Preferences::HasKey("zz"), damage.starts_with(R"("zz":1)"));
+        EXPECT_FALSE(Preferences::HasKey("after"));
+        EXPECT_THAT(log, testing::Contains(testing::AllOf(testing::HasSubstr("preferences.json: " + lost),
+                                                          testing::SizeIs(testing::Lt(400)))));
+        const std::string aside = path.native() + (kept++ == 0 ? ".unreadable" : fmt::format(".unreadable-{}", kept));
+        EXPECT_TRUE(files::Read(aside) == before + damage);
+        Preferences::SetInt("PXConsentStatus", 2);
+        Preferences::Flush();
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("PXConsentStatus"), 2);
+        EXPECT_EQ(Preferences::GetString("LocalDevice AdvertisingId"), "b");
+    }
+}
+
+TEST_F(StorageTest, NoNumberOfKeysThatNothingReadsCostsAKeyThatIsRead) {
+    const auto path = dataFolder.Path() / Preferences::FILE_NAME;
+    const auto writeLedBy = [&](const std::string& stray, std::size_t count) {
+        nlohmann::json keys = {{"LocalDevice AdvertisingId", "id"}, {"PXConsentStatus", 1}, {"unread", 3}};
+        for (std::size_t key = 0; key < count; ++key) keys[fmt::format("{}{:05}", stray, key)] = 1;
+        files::Write(path, keys.dump());
+        return keys.dump();
+    };
+    const auto keysWritten = [&] { return nlohmann::json::parse(*files::Read(path)).size(); };
+
+    // Strays of objects that the world does not have, dropped once it has loaded, leave room for every key.
+    const std::string strays = writeLedBy("IdleMoneyFarm Date stray", Preferences::MOST_KEYS);
     Restart();
     EXPECT_EQ(Preferences::GetInt("PXConsentStatus"), 1);
-    EXPECT_EQ(Preferences::KeysStartingWith("k").size(), Preferences::MOST_KEYS - 1);
-    EXPECT_EQ(Preferences::KeysStartingWith("k").back(), fmt::format("k{:05}", Preferences::MOST_KEYS - 1));
-    EXPECT_THAT(log, testing::Contains("preferences.json: 10 more keys are dropped"));
-    EXPECT_TRUE(files::Read(path.native() + ".unreadable-2") == keys + "}");
+    EXPECT_EQ(Preferences::GetString("LocalDevice AdvertisingId"), "id");
+    EXPECT_EQ(Preferences::KeysStartingWith("IdleMoneyFarm Date ").size(), Preferences::MOST_KEYS);
+    EXPECT_THAT(log, testing::Contains("preferences.json: 3 keys past the first 1000 are written again only once "
+                                       "read by name, or as others go"));
+    EXPECT_TRUE(files::Read(path.native() + ".unreadable") == strays);
+    for (const std::string& key : Preferences::KeysStartingWith("IdleMoneyFarm Date ")) Preferences::DeleteKey(key);
+    Preferences::Flush();
+    EXPECT_EQ(nlohmann::json::parse(*files::Read(path)),
+              nlohmann::json({{"LocalDevice AdvertisingId", "id"}, {"PXConsentStatus", 1}, {"unread", 3}}));
+
+    // So many keys are no file that the game wrote: those that nothing reads, beyond the bound, are not written.
+    writeLedBy("K", 2 * Preferences::MOST_KEYS);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("PXConsentStatus"), 1);
+    EXPECT_TRUE(Preferences::HasKey("LocalDevice AdvertisingId"));
+    EXPECT_EQ(Preferences::KeysStartingWith("K").size(), 2 * Preferences::MOST_KEYS);
+    Preferences::SetInt("set", 1);
+    Preferences::Flush();
+    EXPECT_EQ(keysWritten(), Preferences::MOST_KEYS + 3);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("PXConsentStatus"), 1);
+    EXPECT_EQ(Preferences::GetString("LocalDevice AdvertisingId"), "id");
+    EXPECT_EQ(Preferences::GetInt("set"), 1);
+    EXPECT_FALSE(Preferences::HasKey("unread"));
+    EXPECT_EQ(Preferences::KeysStartingWith("K").back(), fmt::format("K{:05}", Preferences::MOST_KEYS - 1));
 }
 
 TEST_F(StorageTest, AWriteThatFailsStopsNeitherTheOtherWritesNorTheEngine) {

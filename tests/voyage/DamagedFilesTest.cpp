@@ -415,8 +415,10 @@ TEST_F(DamagedFilesTest, RecordsOfNoObjectAndListsLongerThanWhatTheyCountGoOnceT
     tree["ContainersData"]["ContainerTypes"] = std::vector<int>(10 * STRAYS, 1);
     ASSERT_LT(tree.dump().size(), JsonSaver::MOST_BYTES);
     files::Write(savePath, Plain(tree.dump()));
-    Json preferences = ownPreferences;
-    for (int stray = 0; stray < 100; ++stray) {
+    // So many that the game's own keys, which sort after them as the game writes them, lie past the bound of what is
+    // written unread.
+    nlohmann::json preferences = nlohmann::json::parse(ownPreferences.dump());
+    for (std::size_t stray = 0; stray < Preferences::MOST_KEYS; ++stray) {
         for (const char* key : {"IdleConverter Date ", "IdleMoneyFarm Date ", "IdleMoneyFarm Value "})
             preferences[key + std::string("Atlantis ") + std::to_string(stray)] = 1;
     }
@@ -435,7 +437,11 @@ TEST_F(DamagedFilesTest, RecordsOfNoObjectAndListsLongerThanWhatTheyCountGoOnceT
         for (const auto& [key, value] : object.items()) keys.insert(key);
         return keys;
     };
-    EXPECT_EQ(keysOf(Json::parse(*files::Read(PreferencesPath()))), keysOf(ownPreferences));
+    const Json preferencesAfter = Json::parse(*files::Read(PreferencesPath()));
+    EXPECT_EQ(keysOf(preferencesAfter), keysOf(ownPreferences));
+    for (const char* key :
+         {"PXConsentStatus", "LocalDevice AdvertisingId", "LocalDevice AmplitudeId", "LocalDevice AdjustId"})
+        EXPECT_EQ(preferencesAfter.value(key, Json()), ownPreferences.at(key)) << key;
 }
 
 TEST_F(DamagedFilesTest, ASaveFarLargerThanAnyRealOneIsSetAsideWithItsSizeAndTheNextWriteIsSmall) {
