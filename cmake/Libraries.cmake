@@ -1,5 +1,5 @@
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(Devices REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 openal freetype2 libutf8proc)
+pkg_check_modules(Devices REQUIRED IMPORTED_TARGET sdl2 SDL2_image x11 glesv2 openal freetype2 libutf8proc)
 pkg_check_modules(Toml REQUIRED IMPORTED_TARGET tomlplusplus)
 pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
 find_package(CURL REQUIRED)

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <dlfcn.h>
 #include <link.h>
 
@@ -20,10 +21,28 @@ constexpr Int2 SMALLEST = WindowOptions::SMALLEST;
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
-/// The usable area of the display that the window is on, or of the first before there is a window.
+/// The X screen that the window is on, as large as it is now. SDL reads a display's size when it starts, and only a
+/// window manager's work area tells it of a change later, so without one the screen is asked itself.
+std::optional<SDL_Rect> ScreenArea(SDL_Window* window) {
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    XWindowAttributes attributes, screen;
+    if (!XGetWindowAttributes(system.info.x11.display, system.info.x11.window, &attributes) ||
+        !XGetWindowAttributes(system.info.x11.display, attributes.root, &screen)) {
+        return std::nullopt;
+    }
+    return SDL_Rect{0, 0, screen.width, screen.height};
+}
+
+/// The usable area of the display that the window is on, or of the first before there is a window, within the screen
+/// that holds it.
 SDL_Rect UsableArea(SDL_Window* window) {
     SDL_Rect usable{0, 0, 1920, 1080};
     SDL_GetDisplayUsableBounds(window ? std::max(SDL_GetWindowDisplayIndex(window), 0) : 0, &usable);
+    const std::optional<SDL_Rect> screen = window ? ScreenArea(window) : std::nullopt;
+    // A display that is no longer on the screen at all is one that SDL is yet to hear has gone.
+    if (screen && !SDL_IntersectRect(&usable, &*screen, &usable)) usable = *screen;
     return usable;
 }
 

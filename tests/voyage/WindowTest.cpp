@@ -25,9 +25,17 @@ class WindowTest : public test::GameTest {
 protected:
     static constexpr Int2 SIZE{270, 540};
 
-    WindowTest() {
-        EXPECT_TRUE(Eventually([this] { return _server.Output().ends_with('\n') || !_server.IsRunning(); }));
-        _display = fmt::format("DISPLAY=:{}", std::stoi(_server.Output()));
+    WindowTest() { ShowOn(_server); }
+
+    /// An X server without a window manager, on a screen that starts that large.
+    static Command Xvfb(Int2 size) {
+        // Without -noreset the server would restart whenever its last client goes.
+        return {"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", fmt::format("{}x{}x24", size.x, size.y)};
+    }
+    /// What the test starts from now on shows on that server, once it is up.
+    void ShowOn(Process& server) {
+        EXPECT_TRUE(Eventually([&] { return server.Output().ends_with('\n') || !server.IsRunning(); }));
+        _display = fmt::format("DISPLAY=:{}", std::stoi(server.Output()));
     }
 
     /// Without the test's display, there is none.
@@ -52,6 +60,12 @@ protected:
 
     Command Xdotool(const Command& arguments) const {
         Command command{"env", _display, "xdotool"};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return command;
+    }
+
+    Command Xrandr(const Command& arguments) const {
+        Command command{"env", _display, "xrandr"};
         command.insert(command.end(), arguments.begin(), arguments.end());
         return command;
     }
@@ -90,8 +104,7 @@ protected:
     }
 
 private:
-    // Without -noreset the server would restart whenever its last client goes.
-    Process _server{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", fmt::format("{}x{}x24", SIZE.x, SIZE.y)}};
+    Process _server{Xvfb(SIZE)};
     std::string _display;
 };
 
@@ -128,6 +141,38 @@ TEST_F(WindowTest, AWindowLargerThanTheDisplayIsFittedToItInItsShape) {
     Process look(Xdotool({"getwindowgeometry", "--shell", WindowOf(game, "Tidehaul")}));
     EXPECT_EQ(look.Wait(), 0);
     EXPECT_THAT(look.Output(), AllOf(HasSubstr("WIDTH=251"), HasSubstr("HEIGHT=502")));
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << game.Errors();
+}
+
+TEST_F(WindowTest, AWindowOnADisplayThatShrinksWithoutAWindowManagerIsFittedToItInItsShape) {
+    Process server(Xvfb({1080, 2160}));
+    ShowOn(server);
+    Process game(Game({"--data-dir", dataFolder.Path()}));
+    const std::string window = WindowOf(game, "Tidehaul");
+    ASSERT_FALSE(window.empty()) << game.Errors();
+    const auto geometry = [&] {
+        Process look(Xdotool({"getwindowgeometry", "--shell", window}));
+        return look.Wait() == 0 ? look.Output() : "";
+    };
+    EXPECT_THAT(geometry(), AllOf(HasSubstr("WIDTH=1004\n"), HasSubstr("HEIGHT=2008\n")));
+
+    const std::string mode = "540x1080";
+    for (const Command& change :
+         {Command{"--newmode", mode, "40", "540", "540", "540", "540", "1080", "1080", "1080", "1080"},
+          Command{"--addmode", "screen", mode}, Command{"--output", "screen", "--mode", mode}}) {
+        Process xrandr(Xrandr(change));
+        ASSERT_EQ(xrandr.Wait(), 0) << xrandr.Errors();
+    }
+    EXPECT_TRUE(game.Tells("The window of 1004x2008 no longer fits its display, and is 502x1004")) << game.Errors();
+    // In the middle of the display.
+    EXPECT_TRUE(Eventually(
+        [&] {
+            const std::string shown = geometry();
+            return shown.find("X=19\nY=38\nWIDTH=502\nHEIGHT=1004\n") != std::string::npos;
+        },
+        std::chrono::seconds(30)))
+        << geometry();
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0) << game.Errors();
 }
