@@ -115,6 +115,14 @@ TEST_F(ScreenTest, BesideTheScreenOnlyWhatCoversItIsPressedAndTheStickSteersAsOn
     for (const Vec2& pixel : {Vec2(-1, 540), Vec2(540, 540), Vec2(270, 1080), Vec2(270, 540)}) TapAt(pixel);
     EXPECT_EQ(clicks, 1);
 
+    // Held from the bar, it is shown at the picture's edge.
+    stick.base = stick.Object().AddChild("Ring");
+    Input::Press(0, {-60, 200});
+    Frames();
+    EXPECT_LT(glm::distance(stick.base->Position(), Vec3(0, 200, 0)), 1e-3);
+    Input::Lift(0);
+    Frames();
+
     // What covers the screen above the stick takes the press there too.
     AddElement(canvas, CENTER, {1080, 2160}).Add<Image>().blocksTouches = true;
     Input::Press(0, {-60, 540});
