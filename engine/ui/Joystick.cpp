@@ -12,8 +12,16 @@ void Joystick::PointerDown(const Touch& touch) {
     if (_finger) return;
     _finger = touch.finger;
     _origin = Object().ToLocal({touch.position, 0});
-    if (base) base->SetLocalPosition({_origin, 0}).SetActive(true);
+    if (base) base->SetLocalPosition({ShownAt(_origin), 0}).SetActive(true);
     Dragged(touch);
+}
+
+/// A finger beside the screen holds the stick from there, but it is shown at the nearest place on its element.
+Vec2 Joystick::ShownAt(Vec2 origin) const {
+    const auto* element = Object().Get<Element>();
+    if (!element) return origin;
+    const Rect rect = element->LocalRect();
+    return glm::clamp(origin, rect.Min(), rect.Max());
 }
 
 void Joystick::Dragged(const Touch& touch) {

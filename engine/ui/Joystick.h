@@ -30,6 +30,7 @@ private:
     void PointerDown(const Touch& touch) override;
     void Dragged(const Touch& touch) override;
     void PointerUp(const Touch& touch) override;
+    Vec2 ShownAt(Vec2 origin) const;
 
     std::optional<int> _finger;
     Vec2 _origin{0};

@@ -10,6 +10,8 @@ namespace {
 
 /// Pixels that a finger may wander before it drags.
 constexpr float DRAG_THRESHOLD = 4;
+/// Pixels by which a graphic that fills the screen may fall short of its edges, from rounding.
+constexpr float SCREEN_EDGE_SLACK = 0.5f;
 
 struct Grip {
     Ref<PointerHandler> handler;
@@ -43,11 +45,15 @@ void Dispatch(const Touch& touch) {
 }  // namespace
 
 Graphic* GraphicAt(Vec2 pixel) {
+    const Rect screen = Rect::Between(Vec2(0), Screen::Size());
+    const bool isOnScreen = screen.Contains(pixel);
+    const auto reaches = [&](const Rect& rect) {
+        return isOnScreen ? rect.Contains(pixel) : rect.Grown(SCREEN_EDGE_SLACK).Holds(screen);
+    };
     Graphic* topmost = nullptr;
     Canvas::VisitGraphics([&](Graphic& graphic, const Inherited& inherited) {
-        if (!graphic.blocksTouches || !inherited.blocksTouches || (inherited.clip && !inherited.clip->Contains(pixel)))
-            return;
-        if (graphic.Element().ScreenRect().Contains(pixel)) topmost = &graphic;
+        if (!graphic.blocksTouches || !inherited.blocksTouches || (inherited.clip && !reaches(*inherited.clip))) return;
+        if (reaches(graphic.Element().ScreenRect())) topmost = &graphic;
     });
     return topmost;
 }

@@ -21,7 +21,9 @@ public:
     virtual void Clicked(const Touch&) {}
 };
 
-/// The topmost graphic that stops a touch at this pixel, or null.
+/// The topmost graphic that stops a touch at this pixel, or null. A pixel beside the screen, as in the bars of a
+/// window wider than its picture, lands only on a graphic that covers the whole screen: to a finger the whole window
+/// is the screen, but nothing smaller can be pressed where it is not drawn.
 Graphic* GraphicAt(Vec2 pixel);
 /// The handler that a touch at this pixel would go to, or null.
 PointerHandler* HandlerAt(Vec2 pixel);

@@ -87,6 +87,50 @@ TEST_F(ScreenTest, TheStickFloatsUnderTheFingerAndLetsGoWhenForcedOrInTheBackgro
     EXPECT_FALSE(stick.IsPressed());
 }
 
+TEST_F(ScreenTest, BesideTheScreenOnlyWhatCoversItIsPressedAndTheStickSteersAsOnIt) {
+    auto& stick = AddTouchable<Joystick>({1080, 2160});
+    auto& button = AddTouchable<Button>({1080, 400});
+    int clicks = 0;
+    button.OnClick.Add([&] { ++clicks; });
+    // A press in the bar, a stroke into the picture and out again, and the same strokes on it.
+    const Vec2 strokes[] = {{0, 0}, {stick.radius / 4, 0}, {90, -30}, {40, 20}, {-10, 50}};
+    const auto directions = [&](Vec2 from) {
+        std::vector<Vec2> seen;
+        Input::Press(0, from);
+        Frames();
+        for (const Vec2& stroke : strokes) {
+            Input::Move(0, from + stroke);
+            Frames();
+            seen.push_back(stick.Direction());
+        }
+        Input::Lift(0);
+        Frames();
+        return seen;
+    };
+
+    const std::vector<Vec2> beside = directions({-60, 200}), on = directions({240, 200});
+    for (std::size_t i = 0; i < std::size(strokes); ++i) EXPECT_LT(glm::distance(beside[i], on[i]), 1e-5) << i;
+    EXPECT_NEAR(beside[1].x, 0.5, 1e-4);
+    // Beside the button, and on it.
+    for (const Vec2& pixel : {Vec2(-1, 540), Vec2(540, 540), Vec2(270, 1080), Vec2(270, 540)}) TapAt(pixel);
+    EXPECT_EQ(clicks, 1);
+
+    // Held from the bar, it is shown at the picture's edge.
+    stick.base = stick.Object().AddChild("Ring");
+    Input::Press(0, {-60, 200});
+    Frames();
+    EXPECT_LT(glm::distance(stick.base->Position(), Vec3(0, 200, 0)), 1e-3);
+    Input::Lift(0);
+    Frames();
+
+    // What covers the screen above the stick takes the press there too.
+    AddElement(canvas, CENTER, {1080, 2160}).Add<Image>().blocksTouches = true;
+    Input::Press(0, {-60, 540});
+    Input::Move(0, {60, 540});
+    Frames(2);
+    EXPECT_FALSE(stick.IsPressed());
+}
+
 TEST_F(ScreenTest, ANotchOfTheWheelIsTwoFingersThatSpreadAndLiftWithoutSteering) {
     const auto& stick = AddTouchable<Joystick>({1080, 2160});
     const auto gap = [] { return glm::distance(Input::Touches()[0].position, Input::Touches()[1].position); };

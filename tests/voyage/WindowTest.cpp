@@ -25,7 +25,7 @@ class WindowTest : public test::GameTest {
 protected:
     static constexpr Int2 SIZE{270, 540};
 
-    WindowTest() { ShowOn(_server); }
+    explicit WindowTest(Int2 display = SIZE) : _server(Xvfb(display)) { ShowOn(_server); }
 
     /// An X server without a window manager, on a screen that starts that large.
     static Command Xvfb(Int2 size) {
@@ -93,9 +93,9 @@ protected:
         EXPECT_TRUE(game.Wait(std::chrono::seconds(20))) << reason << ": the message box is not answered";
     }
 
-    /// Drags across the window, from below its middle. The stroke's y is upward.
-    void DragMouse(const std::string& window, Vec2 stroke) const {
-        const Int2 from(SIZE.x / 2, SIZE.y * 2 / 3), to = from + Int2(stroke * Vec2(1, -1));
+    /// Drags across the window, from a place in it counted from its top left. The stroke's y is upward.
+    void DragMouse(const std::string& window, Int2 from, Vec2 stroke) const {
+        const Int2 to = from + Int2(stroke * Vec2(1, -1));
         const std::string script = fmt::format(
             "mouseup 1\nmousemove --window {0} {1} {2}\nmousedown 1\nsleep 0.2\nmousemove --window {0} {3} {4}\n"
             "sleep 1\n",
@@ -103,35 +103,55 @@ protected:
         EXPECT_EQ(Process({"env", _display, "xdotool", "-"}, script).Wait(), 0);
     }
 
+    /// Plays the game in the window, dragging from that place until the ship has sailed to the next port, and
+    /// quits with SIGTERM.
+    void DragToTheNextPort(const Command& command, Int2 from) {
+        Start(SkipTutorial);
+        const Vec2 home = PlaceOf(Ship());
+        const Vec2 nextPort =
+            PlaceOf(Nearest<SavePosition>([&](auto& point) { return glm::distance(PlaceOf(point), home) > 400; }));
+        const auto saveFolder = GameSaver::Settings().SavesFullDirectory();
+        const int key = GameSaver::GetEncryptionKeyWithCurrentSettings();
+        Quit();
+        const auto hasArrived = [&] {
+            using namespace Calvir::GameSaver;
+            const auto save =
+                FromJson<SaveGame>(JsonSaver::EncryptOrDecrypt(*files::Read(saveFolder / "SData.json"), key));
+            return Vec2(save.LastPosition.X, save.LastPosition.Z) == nextPort;
+        };
+
+        Process game(command);
+        const std::string window = WindowOf(game, "Tidehaul");
+        ASSERT_FALSE(window.empty()) << game.Errors();
+        EXPECT_TRUE(Eventually([&] {
+            DragMouse(window, from, glm::normalize(nextPort - home) * 100.f);
+            return hasArrived() || !game.IsRunning();
+        }));
+        EXPECT_TRUE(hasArrived()) << game.Errors();
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.Wait(), 0) << game.Errors();
+    }
+
 private:
-    Process _server{Xvfb(SIZE)};
+    Process _server;
     std::string _display;
 };
 
 TEST_F(WindowTest, AMouseDragSailsTheShipToTheNextPortAndSigtermQuitsInOrder) {
-    Start(SkipTutorial);
-    const Vec2 home = PlaceOf(Ship());
-    const Vec2 nextPort =
-        PlaceOf(Nearest<SavePosition>([&](auto& point) { return glm::distance(PlaceOf(point), home) > 400; }));
-    const auto saveFolder = GameSaver::Settings().SavesFullDirectory();
-    const int key = GameSaver::GetEncryptionKeyWithCurrentSettings();
-    Quit();
-    const auto hasArrived = [&] {
-        using namespace Calvir::GameSaver;
-        const auto save = FromJson<SaveGame>(JsonSaver::EncryptOrDecrypt(*files::Read(saveFolder / "SData.json"), key));
-        return Vec2(save.LastPosition.X, save.LastPosition.Z) == nextPort;
-    };
+    DragToTheNextPort(GameOn(dataFolder.Path()), {SIZE.x / 2, SIZE.y * 2 / 3});
+}
 
-    Process game(GameOn(dataFolder.Path()));
-    const std::string window = WindowOf(game, "Tidehaul");
-    ASSERT_FALSE(window.empty()) << game.Errors();
-    EXPECT_TRUE(Eventually([&] {
-        DragMouse(window, glm::normalize(nextPort - home) * 100.f);
-        return hasArrived() || !game.IsRunning();
-    }));
-    EXPECT_TRUE(hasArrived()) << game.Errors();
-    game.Signal(SIGTERM);
-    EXPECT_EQ(game.Wait(), 0) << game.Errors();
+/// A landscape window, whose picture stands between two bars.
+class WideWindowTest : public WindowTest {
+protected:
+    static constexpr Int2 WIDE{1600, 900};
+
+    WideWindowTest() : WindowTest({1920, 1080}) {}
+};
+
+TEST_F(WideWindowTest, ADragThatStartsInABarSteersAsOneInThePictureDoes) {
+    DragToTheNextPort(Game({"--data-dir", dataFolder.Path(), "--size", fmt::format("{}x{}", WIDE.x, WIDE.y)}),
+                      {WIDE.x / 10, WIDE.y * 2 / 3});
 }
 
 TEST_F(WindowTest, AWindowLargerThanTheDisplayIsFittedToItInItsShape) {
