@@ -90,6 +90,8 @@ protected:
     }
 
 private:
+    // However many of its waits are for what never comes, a test fails within half a minute.
+    const test::Deadline _deadline{std::chrono::seconds(25)};
     // Without -noreset the server would restart whenever its last client goes.
     Process _server{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", fmt::format("{}x{}x24", SIZE.x, SIZE.y)}};
     std::string _display;
