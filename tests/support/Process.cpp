@@ -3,8 +3,10 @@
 #include <csignal>
 #include <fstream>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,11 +24,13 @@ namespace {
 constexpr auto QUITTING_LIMIT = 20s;
 
 std::optional<Clock::time_point> deadline;
+bool isDeadlineTold = false;
 
 }  // namespace
 
 Deadline::Deadline(std::chrono::seconds limit) : _outer(deadline) {
     deadline = std::min(Clock::now() + limit, _outer.value_or(Clock::time_point::max()));
+    isDeadlineTold = false;
 }
 
 Deadline::~Deadline() {
@@ -36,7 +40,12 @@ Deadline::~Deadline() {
 bool Eventually(const std::function<bool()>& condition, std::chrono::seconds limit) {
     const auto giveUpAt = std::min(Clock::now() + limit, deadline.value_or(Clock::time_point::max()));
     while (!condition()) {
-        if (Clock::now() > giveUpAt) return false;
+        if (Clock::now() > giveUpAt) {
+            // Otherwise what fails only for want of time would look like a fault of its own.
+            if (giveUpAt == deadline && !std::exchange(isDeadlineTold, true))
+                fmt::print(stderr, "The test's deadline has passed: from here on, every wait gives up at once\n");
+            return false;
+        }
         std::this_thread::sleep_for(20ms);
     }
     return true;
