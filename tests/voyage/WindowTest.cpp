@@ -7,6 +7,7 @@
 #include "gamesaver/JsonSaver.h"
 #include "tests/pilot/GameTest.h"
 #include "tests/support/Process.h"
+#include "tests/support/Sanitizers.h"
 
 namespace {
 
@@ -90,8 +91,9 @@ protected:
     }
 
 private:
-    // However many of its waits are for what never comes, a test fails within half a minute.
-    const test::Deadline _deadline{std::chrono::seconds(25)};
+    // However many of its waits are for what never comes, a test fails within half a minute (a minute and a half
+    // under a sanitizer). On a busy machine the longest passes in 15 s (25 s under a sanitizer).
+    const test::Deadline _deadline{std::chrono::seconds(test::IS_SANITIZED ? 80 : 27)};
     // Without -noreset the server would restart whenever its last client goes.
     Process _server{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", fmt::format("{}x{}x24", SIZE.x, SIZE.y)}};
     std::string _display;
