@@ -1,6 +1,7 @@
 #include "engine/net/Http.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <functional>
 #include <list>
@@ -130,8 +131,11 @@ public:
     void Take(Transfer transfer) {
         const std::scoped_lock lock(_mutex);
         _waiting.push_back(std::move(transfer));
+        ++_unanswered;
         curl_multi_wakeup(_multi);
     }
+
+    std::size_t Unanswered() const { return _unanswered; }
 
 private:
     void Work(const std::stop_token& stop) {
@@ -160,6 +164,7 @@ private:
             done->Finish(message->data.result);
             curl_multi_remove_handle(_multi, done->Handle());
             _running.erase(done);
+            --_unanswered;
         }
     }
 
@@ -168,6 +173,7 @@ private:
     // Lists, since curl keeps pointers into a transfer.
     std::list<Transfer> _waiting;
     std::list<Transfer> _running;
+    std::atomic<std::size_t> _unanswered = 0;
     std::jthread _thread;
 };
 
@@ -185,6 +191,10 @@ std::future<Response> Send(Request request) {
         transfer.Fail("No http or https address");
     }
     return outcome;
+}
+
+std::size_t Unanswered() {
+    return courier.IsMade() ? courier->Unanswered() : 0;
 }
 
 std::string Escape(std::string_view text, std::string_view kept) {

@@ -38,6 +38,8 @@ struct Response {
 /// Only http and https are spoken: any other address has failed by the time this returns, without a connection.
 /// A redirect is followed with the same method and body.
 std::future<Response> Send(Request request);
+/// How many requests that were sent have no outcome yet.
+std::size_t Unanswered();
 
 /// Percent-encodes all but letters, digits, `-._~` and the characters in `kept`.
 std::string Escape(std::string_view text, std::string_view kept = "");

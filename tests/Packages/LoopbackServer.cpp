@@ -15,7 +15,9 @@ LoopbackServer::LoopbackServer() : _server(std::make_unique<httplib::Server>()) 
                                            {request.params.begin(), request.params.end()},
                                            {request.headers.begin(), request.headers.end()}});
         _released.wait(lock, [this] { return !_isStalling; });
-        const Reply& reply = _answers.try_emplace(request.path, Reply{.status = 404}).first->second;
+        const Reply reply = _answers.try_emplace(request.path, Reply{.status = 404}).first->second;
+        lock.unlock();
+        std::this_thread::sleep_for(reply.delay);
         response.status = reply.status;
         for (const auto& [name, value] : reply.headers) response.set_header(name, value);
         if (!reply.isChunked) return response.set_content(reply.body, "text/plain");

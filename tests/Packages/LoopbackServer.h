@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -32,6 +33,8 @@ public:
         std::map<std::string, std::string> headers;
         /// Sent in pieces, without a length.
         bool isChunked = false;
+        /// How long the answer takes to begin.
+        std::chrono::milliseconds delay{0};
     };
 
     LoopbackServer();

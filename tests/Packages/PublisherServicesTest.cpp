@@ -242,7 +242,8 @@ TEST_F(EventService, OnlyA2xxReplyDeliversAndAFailureIsNotRepeatedAtOnce) {
 }
 
 TEST_F(EventService, AFailingServiceIsLeftAloneLongerAfterEachFailureAndAsLongAsItAsks) {
-    server.Answer("/events", 500);
+    // However slowly it fails, the waits are counted from each failure.
+    server.Answer("/events", {.status = 500, .delay = std::chrono::milliseconds(400)});
     Launch();
     const double start = Time::RealNow();
     ASSERT_TRUE(AwaitRetries([&] { return Time::RealNow() - start > 40; }));

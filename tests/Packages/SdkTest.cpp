@@ -5,6 +5,7 @@
 
 #include "Packages/com.px.sdk.core.utils/PXCrypto.h"
 #include "Packages/com.px.sdk.core.utils/PXJson.h"
+#include "engine/net/Http.h"
 
 namespace test {
 
@@ -40,11 +41,14 @@ void SdkTest::Start(PXStructs::UserConsent consent, PXConfig config) {
 
 namespace {
 
+constexpr double HELD_FRAME = 1e-6;
+
 bool Await(std::optional<engine::Engine>& run, const std::function<bool()>& condition, double frame,
            std::chrono::milliseconds limit = std::chrono::seconds(30)) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!condition() && std::chrono::steady_clock::now() < deadline) {
-        run->Tick(frame);
+        // However long an exchange takes for real, the game's clock stands still until its outcome is in.
+        run->Tick(engine::http::Unanswered() ? HELD_FRAME : frame);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return condition();
@@ -53,7 +57,7 @@ bool Await(std::optional<engine::Engine>& run, const std::function<bool()>& cond
 }  // namespace
 
 bool SdkTest::AwaitNetwork(const std::function<bool()>& condition) {
-    return Await(run, condition, 1e-6);
+    return Await(run, condition, HELD_FRAME);
 }
 
 bool SdkTest::AwaitRetries(const std::function<bool()>& condition) {
@@ -62,7 +66,7 @@ bool SdkTest::AwaitRetries(const std::function<bool()>& condition) {
 
 void SdkTest::Settle() {
     Await(
-        run, [] { return false; }, 1e-6, std::chrono::milliseconds(300));
+        run, [] { return false; }, HELD_FRAME, std::chrono::milliseconds(300));
 }
 
 int SdkTest::Logged(std::string_view text) const {

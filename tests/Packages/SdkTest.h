@@ -23,8 +23,8 @@ protected:
     void Start(px::PXStructs::UserConsent consent = px::PXStructs::UserConsent::Allowed, px::PXConfig config = {});
     /// Runs frames without letting the game's time pass much, while the network takes the real time it needs.
     bool AwaitNetwork(const std::function<bool()>& condition);
-    /// The same, while the game's clock runs a frame ahead for every millisecond, so that the clients' waits between
-    /// attempts pass.
+    /// The same, while the game's clock runs a frame ahead for every millisecond in which no request is in flight, so
+    /// that the clients' waits between attempts pass, and pass alike however slow the exchanges are.
     bool AwaitRetries(const std::function<bool()>& condition);
     /// Runs frames for a while as AwaitNetwork does, long enough for a loopback exchange and its consequences.
     void Settle();

@@ -3,8 +3,10 @@
 #include <csignal>
 #include <fstream>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,11 +16,36 @@
 namespace test {
 
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+/// Long enough for an orderly quit under a sanitizer on a busy machine.
+constexpr auto QUITTING_LIMIT = 20s;
+
+std::optional<Clock::time_point> deadline;
+bool isDeadlineTold = false;
+
+}  // namespace
+
+Deadline::Deadline(std::chrono::seconds limit) : _outer(deadline) {
+    deadline = std::min(Clock::now() + limit, _outer.value_or(Clock::time_point::max()));
+    isDeadlineTold = false;
+}
+
+Deadline::~Deadline() {
+    deadline = _outer;
+}
 
 bool Eventually(const std::function<bool()>& condition, std::chrono::seconds limit) {
-    const auto giveUpAt = std::chrono::steady_clock::now() + limit;
+    const auto giveUpAt = std::min(Clock::now() + limit, deadline.value_or(Clock::time_point::max()));
     while (!condition()) {
-        if (std::chrono::steady_clock::now() > giveUpAt) return false;
+        if (Clock::now() > giveUpAt) {
+            // Otherwise what fails only for want of time would look like a fault of its own.
+            if (giveUpAt == deadline && !std::exchange(isDeadlineTold, true))
+                fmt::print(stderr, "The test's deadline has passed: from here on, every wait gives up at once\n");
+            return false;
+        }
         std::this_thread::sleep_for(20ms);
     }
     return true;
@@ -51,12 +78,15 @@ Process::Process(std::vector<std::string> command, const std::string& input) {
 
 Process::~Process() {
     Signal(SIGTERM);
-    if (Wait()) {
-        ::kill(-_id, SIGKILL);
-        return;
+    if (!Wait(QUITTING_LIMIT)) {
+        Signal(SIGKILL);
+        siginfo_t ended{};
+        ::waitid(P_PID, _id, &ended, WEXITED | WNOWAIT);
     }
-    Signal(SIGKILL);
-    Wait();
+    // What it started in turn, such as a message box, ends with it. Until it is reaped, the group's id cannot be
+    // another's.
+    ::kill(-_id, SIGKILL);
+    ::waitpid(_id, nullptr, 0);
 }
 
 std::string Process::Built(const std::string& name) {
@@ -68,9 +98,10 @@ void Process::Signal(int signal) const {
 }
 
 bool Process::IsRunning() {
-    int status = 0;
-    if (!_status && ::waitpid(_id, &status, WNOHANG) == _id)
-        _status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    // It is seen to end but left unreaped, so that its group can still be told apart.
+    siginfo_t ended{};
+    if (!_status && ::waitid(P_PID, _id, &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == _id)
+        _status = ended.si_code == CLD_EXITED ? ended.si_status : 128 + ended.si_status;
     return !_status;
 }
 

@@ -13,7 +13,21 @@
 namespace test {
 
 /// Polls in real time, by default for long enough that a busy machine does not matter. False if it never holds.
+/// It gives up sooner when a deadline is set.
 bool Eventually(const std::function<bool()>& condition, std::chrono::seconds limit = std::chrono::minutes(3));
+
+/// While it lasts, every wait here gives up by the time it was made for, so that a test fails within that time however
+/// many of its waits are for what never comes.
+class Deadline {
+public:
+    explicit Deadline(std::chrono::seconds limit);
+    ~Deadline();
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+
+private:
+    std::optional<std::chrono::steady_clock::time_point> _outer;
+};
 
 /// A child process, with its output kept. It is ended with this object.
 class Process {

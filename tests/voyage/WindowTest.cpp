@@ -7,6 +7,7 @@
 #include "gamesaver/JsonSaver.h"
 #include "tests/pilot/GameTest.h"
 #include "tests/support/Process.h"
+#include "tests/support/Sanitizers.h"
 
 namespace {
 
@@ -133,6 +134,9 @@ protected:
     }
 
 private:
+    // However many of its waits are for what never comes, a test fails within half a minute (80 s under a
+    // sanitizer). On a busy machine the longest passes in 15 s (25 s under a sanitizer).
+    const test::Deadline _deadline{std::chrono::seconds(test::IS_SANITIZED ? 80 : 27)};
     Process _server;
     std::string _display;
 };
