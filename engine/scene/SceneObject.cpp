@@ -88,6 +88,7 @@ SceneObject* SceneObject::Find(std::string_view name) {
 
 SceneObject& SceneObject::AddChild(std::string name, Vec3 localPosition) {
     SceneObject& child = *_children.emplace_back(new SceneObject(std::move(name)));
+    child._siblingSlot = _children.size() - 1;
     child._parent = this == &World() ? nullptr : this;
     child._layer = _layer;
     child._localPosition = localPosition;
@@ -118,29 +119,43 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
     }
     parent->_children.push_back(Detach());
     _parent = parent;
+    _siblingSlot = parent->_children.size() - 1;
     if (!_isPoseStale) MarkPoseStale();
     TellReparented();
     RefreshActivity();
 }
 
 std::size_t SceneObject::SiblingIndex() const {
-    const auto& siblings = (_parent ? _parent : &World())->_children;
-    return std::size_t(std::ranges::find(siblings, this, &std::unique_ptr<SceneObject>::get) - siblings.begin());
+    // A sibling that comes or goes shifts only those after it, and by one, so the search starts where this object
+    // was last seen and widens from there. A crowd of siblings that stay put is never read.
+    const auto& siblings = Siblings();
+    const std::size_t count = siblings.size(), last = _siblingSlot;
+    for (std::size_t distance = 0; distance <= last || last + distance < count; ++distance) {
+        if (last + distance < count && siblings[last + distance].get() == this) return _siblingSlot = last + distance;
+        if (distance <= last && last - distance < count && siblings[last - distance].get() == this)
+            return _siblingSlot = last - distance;
+    }
+    throw std::logic_error("'" + _name + "' is missing from its parent");
 }
 
 void SceneObject::SetSiblingIndex(std::size_t index) {
-    auto& siblings = (_parent ? _parent : &World())->_children;
+    auto& siblings = Siblings();
     auto self = Detach();
-    siblings.insert(siblings.begin() + std::ptrdiff_t(std::min(index, siblings.size())), std::move(self));
+    _siblingSlot = std::min(index, siblings.size());
+    siblings.insert(siblings.begin() + std::ptrdiff_t(_siblingSlot), std::move(self));
     TellReparented();
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
-    auto& siblings = (_parent ? _parent : &World())->_children;
+    auto& siblings = Siblings();
     const auto place = siblings.begin() + std::ptrdiff_t(SiblingIndex());
     auto self = std::move(*place);
     siblings.erase(place);
     return self;
+}
+
+std::vector<std::unique_ptr<SceneObject>>& SceneObject::Siblings() const {
+    return (_parent ? _parent : &World())->_children;
 }
 
 void SceneObject::TellReparented() {

@@ -176,6 +176,7 @@ private:
     void VisitComponents(Search search, const std::function<void(Component*)>& visit) const;
     Component& Attach(std::unique_ptr<Component> component, std::uint8_t hooks);
     std::unique_ptr<SceneObject> Detach();
+    std::vector<std::unique_ptr<SceneObject>>& Siblings() const;
     void RefreshActivity();
     void SpreadActivity(std::vector<Component*>& affected);
     void TellReparented();
@@ -191,6 +192,8 @@ private:
     bool _hasMoveListener = false;
     std::uint8_t _layer = 0;
     SceneObject* _parent = nullptr;
+    /// Where it was last seen among its siblings.
+    mutable std::size_t _siblingSlot = 0;
     mutable Mat4 _worldMatrix{1};
     std::vector<std::unique_ptr<SceneObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;

@@ -84,6 +84,38 @@ TEST_F(LifeTest, MovingBelowAnInactiveParentDisablesAndKeepsTheWorldPose) {
     EXPECT_LT(glm::distance(probe.Object().Position(), Vec3(2, 2, 3)), 1e-4);
 }
 
+TEST_F(LifeTest, EachObjectKnowsItsPlaceAsSiblingsComeMoveAndGo) {
+    SceneObject& root = Spawn();
+    SceneObject& elsewhere = Spawn();
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) root.AddChild(name);
+    const auto order = [&] {
+        std::string names;
+        for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+            EXPECT_EQ(root.Child(i).SiblingIndex(), i) << root.Child(i).Name();
+            names += root.Child(i).Name();
+        }
+        return names;
+    };
+
+    root.Child(0).Destroy();
+    Frames();
+    EXPECT_EQ(order(), "bcdef");
+    root.FindBelow("e")->SetParent(&elsewhere);
+    root.FindBelow("b")->SetSiblingIndex(3);
+    root.AddChild("g");
+    EXPECT_EQ(order(), "cdfbg");
+    // Each of these is found where it was last seen, after others before it have gone or come.
+    root.FindBelow("f")->SetSiblingIndex(0);
+    root.FindBelow("c")->SetParent(&elsewhere);
+    root.FindBelow("d")->SetSiblingIndex(100);
+    elsewhere.FindBelow("e")->SetParent(&root);
+    root.FindBelow("b")->Destroy();
+    Frames();
+    EXPECT_EQ(order(), "fgde");
+    EXPECT_EQ(elsewhere.ChildCount(), 1);
+    EXPECT_EQ(elsewhere.Child(0).SiblingIndex(), 0);
+}
+
 TEST_F(LifeTest, ReferencesEmptyAtTheEndOfTheFrameAndUsingOneIsLoggedWithoutStoppingTheFrame) {
     SceneObject& root = Spawn();
     const Ref<Probe> doomed = AddProbe(root, "doomed");
