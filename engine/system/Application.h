@@ -24,7 +24,8 @@ struct ApplicationInfo {
     bool isDevelopmentBuild = false;
     /// Frames a second that the window aims for; 0 leaves it to the display.
     int targetFrameRate = 0;
-    /// Hands a link to the system and tells whether it was taken. Without a window nothing takes one.
+    /// Hands a link to the system without waiting, and tells whether anything was there to take it. Without a window
+    /// nothing is.
     std::function<bool(const std::string& url)> openUrl = [](const std::string&) { return false; };
 
     static std::string BuiltVersion();
