@@ -23,6 +23,17 @@ void StartAndQuit(benchmark::State& state, FinishedGame& game) {
     state.ResumeTiming();
 }
 
+/// As StartAndQuit, over a file written anew, untimed, before each start.
+void StartOverAndQuit(benchmark::State& state, FinishedGame& game, const std::filesystem::path& path,
+                      const std::string& bytes) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::files::Write(path, bytes);
+        state.ResumeTiming();
+        StartAndQuit(state, game);
+    }
+}
+
 /// From the save of a finished game, which has the most to restore.
 void ToPlaymode(benchmark::State& state) {
     FinishedGame game;
@@ -43,12 +54,7 @@ void ToPlaymodeOverStrays(benchmark::State& state) {
         strays += fmt::format(R"({{"CloudID":{},"IsUnlocked":true}},)", 100'000 + stray);
     save.insert(save.find(R"("CloudsData":[)") + 14, strays);
     save = JsonSaver::EncryptOrDecrypt(save, key);
-    for (auto _ : state) {
-        state.PauseTiming();
-        engine::files::Write(path, save);
-        state.ResumeTiming();
-        StartAndQuit(state, game);
-    }
+    StartOverAndQuit(state, game, path, save);
     state.counters["bytes"] = double(save.size());
     state.counters["after"] = double(engine::files::Read(path)->size());
 }
@@ -65,12 +71,7 @@ void ToPlaymodeOverStrayPreferences(benchmark::State& state) {
     for (int stray = 0; own.size() + strays.size() + 40 < engine::Preferences::MOST_BYTES; ++stray)
         strays += fmt::format(R"("IdleMoneyFarm Date {:07}":"1",)", stray);
     const std::string preferences = strays + own.substr(1);
-    for (auto _ : state) {
-        state.PauseTiming();
-        engine::files::Write(path, preferences);
-        state.ResumeTiming();
-        StartAndQuit(state, game);
-    }
+    StartOverAndQuit(state, game, path, preferences);
     state.counters["bytes"] = double(preferences.size());
     state.counters["own"] = double(own.size());
     state.counters["after"] = double(engine::files::Read(path)->size());

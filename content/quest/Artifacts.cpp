@@ -15,7 +15,6 @@
 #include "content/widgets/Widgets.h"
 #include "content/zones/Zones.h"
 #include "core/currency/CurrencyObject.h"
-#include "engine/system/Files.h"
 #include "presentation/camera/NearCameraZone.h"
 #include "presentation/markers/NeedUpgradeNotification.h"
 #include "presentation/markers/WorldUIHandler.h"
@@ -86,7 +85,7 @@ Relic RelicOf(const std::string& id) {
             if (row.site.name == id) return row.relic;
         }
     }
-    throw TableError("A keeper asks for something that is no artifact: " + files::Readable(id));
+    throw TableError("A keeper asks for something that is no artifact: ", id);
 }
 
 void AddArrow(PlayerUnit& ship) {

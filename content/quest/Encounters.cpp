@@ -14,7 +14,6 @@
 #include "content/widgets/Widgets.h"
 #include "content/zones/Zones.h"
 #include "engine/animation/Animation.h"
-#include "engine/system/Files.h"
 #include "presentation/audio/SoundPlayers.h"
 #include "world/portals/PortalLogic.h"
 #include "world/portals/Whale.h"
@@ -36,7 +35,7 @@ const Site& TwinOf(const PortalRow& portal) {
             if (other.site.name == portal.twin) return other.site;
         }
     }
-    throw TableError("The twin of a portal is no portal: " + files::Readable(portal.twin));
+    throw TableError("The twin of a portal is no portal: ", portal.twin);
 }
 
 void DressPortal(SceneObject& portal, const PortalRow& row) {

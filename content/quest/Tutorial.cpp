@@ -17,7 +17,6 @@
 #include "core/ports/PortBuyZone.h"
 #include "core/ports/PortSellZone.h"
 #include "core/startup/Installers.h"
-#include "engine/system/Files.h"
 #include "presentation/behaviours/SimpleTimer.h"
 #include "presentation/markers/KeepInsideScreen.h"
 #include "presentation/tweens/AnchoredTweens.h"
@@ -126,8 +125,7 @@ private:
 
 Port& PortNamed(const PartScene& part, const std::string& name) {
     const SceneObject* object = part.contents.FindBelow(name);
-    if (!object || !object->Get<Port>())
-        throw TableError("The tutorial needs a port of its own world part: " + files::Readable(name));
+    if (!object || !object->Get<Port>()) throw TableError("The tutorial needs a port of its own world part: ", name);
     return object->Require<Port>();
 }
 
@@ -138,7 +136,7 @@ std::pair<Ref<PortZone>, Ref<PortZone>> FirstRoute(const Port& from, const Port&
             if (supply->ContainerType() == outlet->ContainerType()) return {supply, outlet};
         }
     }
-    throw TableError("The tutorial's ports have no cargo in common: " + files::Readable(from.Object().Name()));
+    throw TableError("The tutorial's ports have no cargo in common: ", from.Object().Name());
 }
 
 void EndOnArrival(TutorialLogic& logic, TutorialPoint& point, float reach) {

@@ -101,6 +101,9 @@ struct Row::Place {
     }
 };
 
+TableError::TableError(std::string_view what, std::string_view quoted)
+    : std::runtime_error(std::string(what) + files::Readable(quoted)) {}
+
 Row Row::Load(const std::filesystem::path& file) {
     std::string text;
     try {

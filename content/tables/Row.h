@@ -14,6 +14,8 @@ namespace content {
 /// A bad table: its text names the file by its path, the key and the reason.
 struct TableError : std::runtime_error {
     using std::runtime_error::runtime_error;
+    /// `what`, then `quoted` from a table, cut to a line however long it is there.
+    TableError(std::string_view what, std::string_view quoted);
 };
 
 /// One table of a TOML file, read with checks. Every failure throws a TableError.

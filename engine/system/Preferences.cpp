@@ -27,16 +27,6 @@ using Json = nlohmann::json;
 using EscapedPieces =
     std::unordered_map<std::string, std::vector<std::pair<Preferences::Piece, std::shared_ptr<const std::string>>>>;
 
-/// A text quoted from the file, cut to fit a line: the library quotes the whole token that it stopped at, which may
-/// be a megabyte of text.
-std::string Shortened(std::string_view text) {
-    constexpr std::size_t MOST_BYTES = 200;
-    if (text.size() <= MOST_BYTES) return std::string(text);
-    std::size_t end = MOST_BYTES;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return fmt::format("{}…", text.substr(0, end));
-}
-
 /// Takes the members of the file's object that a preference can be, and tells what else it held. Nested values
 /// are passed over as they are read, so that however deep they go, they cost no memory. Where the text breaks off
 /// or stops making sense, what was read before stays.
@@ -80,11 +70,11 @@ public:
     bool end_object() override { return Leave(); }
     bool end_array() override { return Leave(); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
-        unreadable = fmt::format("it does not parse: {}", Shortened(error.what()));
+        unreadable = fmt::format("it does not parse: {}", files::Readable(error.what()));
         if (_isInValue)
-            lost = fmt::format("{} and any keys after it are dropped", Shortened(_key));
+            lost = fmt::format("{} and any keys after it are dropped", files::Readable(_key));
         else if (_depth > 0 && _hasKey)
-            lost = fmt::format("any keys after {} are dropped", Shortened(_key));
+            lost = fmt::format("any keys after {} are dropped", files::Readable(_key));
         else
             lost = "what follows the object is dropped";
         return false;
@@ -128,7 +118,7 @@ private:
 /// Logs what was not read, a few keys by name, and keeps the file as it was.
 void KeepOriginal(const std::filesystem::path& path, std::string_view bytes, const StoredValues& stored) {
     for (const auto& [key, held] : stored.named)
-        Log::Warning("{}: {} holds {} and is dropped", Preferences::FILE_NAME, key, held);
+        Log::Warning("{}: {} holds {} and is dropped", Preferences::FILE_NAME, files::Readable(key), held);
     if (stored.droppedCount > stored.named.size())
         Log::Warning("{}: {} more keys are dropped", Preferences::FILE_NAME, stored.droppedCount - stored.named.size());
     if (!stored.spare.empty())
