@@ -17,6 +17,7 @@ if(TIDEHAUL_SANITIZERS)
     add_compile_options(-fsanitize=${TIDEHAUL_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${TIDEHAUL_SANITIZERS})
+    set(sanitizer_options ${CMAKE_CURRENT_LIST_DIR}/SanitizerOptions.cpp)
 endif()
 
 find_program(CCACHE ccache)
@@ -55,6 +56,6 @@ endfunction()
 
 # An executable of every source below FOLDERS.
 function(add_program name)
-    add_executable(${name})
+    add_executable(${name} ${sanitizer_options})
     _fill_target(${name} ${ARGN})
 endfunction()
