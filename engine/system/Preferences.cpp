@@ -147,7 +147,11 @@ struct Store {
             files::SetAside(path, *stored.unreadable);
             return;
         }
-        if (!stored.IsWhole()) KeepOriginal(path, *text, stored);
+        // Once kept as it was, the file is written again as it was read, or the next start would keep it again.
+        if (!stored.IsWhole()) {
+            KeepOriginal(path, *text, stored);
+            hasChanged = true;
+        }
         values = std::move(stored.values);
         spare = std::move(stored.spare);
     }

@@ -170,6 +170,11 @@ TEST_F(StorageTest, APreferenceFileThatBreaksOffKeepsEveryKeyBeforeTheBreakAndIs
                                                           testing::SizeIs(testing::Lt(400)))));
         const std::string aside = path.native() + (kept++ == 0 ? ".unreadable" : fmt::format(".unreadable-{}", kept));
         EXPECT_TRUE(files::Read(aside) == before + damage);
+        // Written again whole though nothing was set, so that the next start keeps no second copy.
+        Preferences::Flush();
+        Restart();
+        EXPECT_FALSE(std::filesystem::exists(path.native() + fmt::format(".unreadable-{}", kept + 1)));
+        EXPECT_EQ(Preferences::GetInt("PXConsentStatus"), 1);
         Preferences::SetInt("PXConsentStatus", 2);
         Preferences::Flush();
         Restart();
